@@ -1,0 +1,94 @@
+#pragma once
+// Sound playback on SDL2_mixer: loaded sounds, playing-sound handles with their own
+// volume, one global volume for the whole app, and an observer of every started sound.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace fr {
+
+// One loaded sound asset, kept for the life of the app.
+class Sound {
+public:
+    Sound(std::string asset, std::string label, Mix_Chunk* chunk);
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    const std::string& asset() const { return asset_; }
+    // The name the game knows the sound by; reported to the observer.
+    const std::string& label() const { return label_; }
+    double seconds() const;
+    Mix_Chunk* chunk() const { return chunk_; }
+
+private:
+    std::string asset_;
+    std::string label_;
+    Mix_Chunk* chunk_;
+};
+
+struct SoundStart {
+    std::string label;
+    double volume;  // the handle's volume at start, 0 to 1
+    int loops;      // extra repeats after the first play
+};
+
+class Audio;
+
+// Handle of one playing sound. A default-made handle is a silent placeholder: it keeps
+// a volume but plays nothing. A handle whose sound has ended keeps its volume too, and
+// never touches the mixer channel that a newer sound may have taken over.
+class SoundChannel {
+public:
+    SoundChannel() = default;
+    void setVolume(double volume);
+    double volume() const { return volume_; }
+    bool playing() const;
+
+private:
+    friend class Audio;
+    Audio* audio_ = nullptr;
+    int channel_ = -1;
+    unsigned long long serial_ = 0;
+    double volume_ = 1.0;
+};
+
+class Audio {
+public:
+    // Opens the mixer on the current SDL audio driver (the dummy one when headless).
+    // When no device can be opened, sounds still load, start and report, silently.
+    explicit Audio(std::vector<std::string> soundFolders);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Loads `<asset>.wav` from the first sound folder that has it; throws
+    // std::runtime_error naming the asset when none has.
+    std::shared_ptr<Sound> load(const std::string& asset, const std::string& label);
+
+    // Starts a sound from its beginning; loops extra repeats (0 plays once).
+    SoundChannel play(const Sound& sound, double volume, int loops = 0);
+
+    void setGlobalVolume(double volume);
+    double globalVolume() const { return globalVolume_; }
+
+    using Observer = std::function<void(const SoundStart&)>;
+    void addObserver(Observer observer);
+
+private:
+    friend class SoundChannel;
+    bool owns(int channel, unsigned long long serial) const;
+    void applyVolume(int channel, double volume);
+
+    std::vector<std::string> folders_;
+    bool open_ = false;
+    double globalVolume_ = 1.0;
+    unsigned long long nextSerial_ = 1;
+    std::vector<unsigned long long> channelSerial_;
+    std::vector<Observer> observers_;
+};
+
+}  // namespace fr
