@@ -1,0 +1,133 @@
+#pragma once
+// The art library: SVG symbols loaded by name, each with a timeline of frames, labels,
+// named children and static graphics. See assets/art for the format.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fr/Geometry.h"
+
+namespace fr {
+
+// A fault in the art, or a name the code asks for that the art lacks.
+class ArtError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The frames an item of a timeline is present on: a list of inclusive ranges.
+class FrameSet {
+public:
+    static FrameSet all() { return FrameSet{}; }
+    static FrameSet range(int first, int last) { return FrameSet{{{first, last}}}; }
+    bool contains(int frame) const;
+    int highest() const;
+    FrameSet within(const FrameSet& outer) const;  // the frames in both
+
+private:
+    explicit FrameSet(std::vector<std::pair<int, int>> r = {}) : ranges_(std::move(r)) {}
+    std::vector<std::pair<int, int>> ranges_;  // empty means every frame
+};
+
+struct TextStyle {
+    double size = 12;
+    std::uint32_t color = 0x000000;
+    enum class Align { Left, Centre, Right } align = Align::Left;
+    bool bold = false;
+    double width = 0;      // 0: as wide as the text
+    bool wordWrap = false;
+    double lineHeight = 1.3;  // in font sizes
+};
+
+// A run of static shapes between named children: one SVG fragment, rasterised as one
+// texture per display scale.
+struct Graphic {
+    std::uint64_t id = 0;      // unique, the key of texture caches
+    std::string svg;           // fragment with its group context, in the clip's coordinates
+    std::string hitSvg;        // the same with every opacity 1: transparent fills still hit
+    std::string defs;          // the file's <defs>, for gradients
+    Box bounds;                // conservative, in the clip's coordinates
+    std::string file;
+    int line = 0;
+    // Hit mask at one pixel per design unit, made on the first hit test.
+    mutable std::vector<std::uint8_t> mask;
+    mutable int maskW = 0, maskH = 0;
+    mutable bool masked = false;
+    bool hit(Point local) const;
+};
+
+struct StaticText {
+    std::string text;
+    TextStyle style;
+    Matrix placement;  // top-left of the text box
+};
+
+struct Symbol;
+
+struct ChildSpec {
+    enum class Kind { Inline, Instance, Text } kind = Kind::Inline;
+    std::string id;
+    std::string symbolName;              // Instance: the other symbol
+    std::string className;               // data-class, or the instance's symbol name
+    std::shared_ptr<const Symbol> inlineSymbol;  // Inline: its own timeline
+    Matrix placement;
+    double alpha = 1;
+    std::string text;                    // Text: initial text
+    TextStyle style;
+    int line = 0;
+};
+
+struct Layer {
+    enum class Kind { Graphic, Text, Child } kind;
+    int index;  // into graphics, texts or children
+    FrameSet frames;
+};
+
+struct Symbol {
+    std::string name;
+    std::string file;
+    int line = 0;
+    int frames = 1;
+    std::map<std::string, int> labels;
+    std::vector<Graphic> graphics;
+    std::vector<StaticText> texts;
+    std::vector<ChildSpec> children;  // by first appearance
+    std::vector<Layer> layers;        // in drawing order
+    int childIndex(const std::string& id) const;
+};
+
+// A problem found while reading the art: the file, the line and what is wrong.
+struct ArtFault {
+    std::filesystem::path file;
+    int line;
+    std::string what;
+    std::string message() const;
+};
+
+class ArtLibrary {
+public:
+    // Reads every .svg below the art folder. Faults are collected; load() of a broken
+    // library throws the first one as an ArtError.
+    explicit ArtLibrary(std::filesystem::path artFolder);
+
+    const std::vector<ArtFault>& faults() const { return faults_; }
+    bool has(const std::string& name) const { return symbols_.count(name) != 0; }
+    // The symbol of that name; ArtError naming it when the art lacks it.
+    std::shared_ptr<const Symbol> symbol(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+    // Parses one file (used by the loader and the checker); faults go to `faults`.
+    static std::shared_ptr<Symbol> parse(const std::filesystem::path& file, std::vector<ArtFault>& faults);
+
+private:
+    void checkInstances(const Symbol& s);
+
+    std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+    std::vector<ArtFault> faults_;
+};
+
+}  // namespace fr

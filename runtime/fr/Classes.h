@@ -1,0 +1,43 @@
+#pragma once
+// Clip classes by name: the art of a class is the symbol of the same name.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fr/Clip.h"
+
+namespace fr {
+
+class ArtLibrary;
+
+class Classes {
+public:
+    using Factory = std::function<std::unique_ptr<Clip>()>;
+    static void add(const std::string& name, Factory factory);
+    static bool has(const std::string& name);
+    static std::vector<std::string> names();
+
+    // The art library clips are built from.
+    static void useArt(const ArtLibrary* art);
+    static const ArtLibrary& art();
+
+    // A clip of the class (or a plain clip when no class has the name) on the symbol of
+    // the same name; ArtError when neither a class nor a symbol has it. A class without
+    // art of its own is built empty.
+    static std::unique_ptr<Clip> make(const std::string& name);
+    // A clip of the class on the given art (inline clips with data-class).
+    static std::unique_ptr<Clip> make(const std::string& className, std::shared_ptr<const Symbol> art);
+};
+
+template <class T>
+struct RegisterClass {
+    explicit RegisterClass(const char* name) {
+        Classes::add(name, [] { return std::unique_ptr<Clip>(new T()); });
+    }
+};
+
+}  // namespace fr
+
+// Registers a clip class under its own name.
+#define FR_CLASS(T) static const ::fr::RegisterClass<T> fr_class_##T(#T)

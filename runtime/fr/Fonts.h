@@ -1,0 +1,22 @@
+#pragma once
+// The game's one font face, opened once, at each pixel size asked for.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <SDL_ttf.h>
+
+namespace fr {
+
+class Fonts {
+public:
+    // Opens the face; false when the font file cannot be read.
+    static bool open(const std::filesystem::path& file, int index);
+    static void close();
+    // The face at a pixel size; null when no font is open.
+    static TTF_Font* at(int pixels, bool bold);
+    // Width of a text at a pixel size, in pixels.
+    static int measure(const std::string& text, int pixels, bool bold);
+};
+
+}  // namespace fr

@@ -1,0 +1,84 @@
+#pragma once
+// The running app: SDL, the window or the offscreen surface, the stage, the art, sound,
+// fonts and the platform components, and the window's event loop.
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "fr/Art.h"
+#include "fr/Audio.h"
+#include "fr/Canvas.h"
+#include "fr/Platform.h"
+#include "fr/Stage.h"
+
+namespace fr {
+
+struct RuntimeOptions {
+    bool headless = true;
+    std::filesystem::path art;                   // the art folder
+    std::vector<std::filesystem::path> assets;   // asset roots: sounds/, hints/, channel.txt
+    std::filesystem::path font;
+    int fontIndex = 0;
+    std::filesystem::path storeFolder;           // the app's own folder for its files
+    int width = 960, height = 540;               // window or offscreen size
+};
+
+// SDL or the display could not be started.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Runtime {
+public:
+    // Throws ArtError for a fault in the art, StartError when SDL cannot start.
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    static Runtime& get();
+
+    const RuntimeOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+    Stage& stage() { return stage_; }
+    Audio& audio() { return *audio_; }
+    const ArtLibrary& art() const { return *art_; }
+    Canvas& canvas() { return *canvas_; }
+    NativeUtility& native() { return *native_; }
+    Analytics& analytics() { return *analytics_; }
+    ChannelSdk& channelSdk() { return channelSdk_; }
+    const std::filesystem::path& storeFolder() const { return options_.storeFolder; }
+
+    // Draws the stage if what it shows changed since the last draw (or when forced);
+    // true when it drew.
+    bool render(bool force = false);
+    long framesDrawn() const { return framesDrawn_; }
+    bool shot(const std::filesystem::path& file);
+
+    // The window's loop: events, the clock, drawing when needed; returns on quit.
+    void run();
+
+private:
+    void handle(const SDL_Event& e);
+    Point toStage(int x, int y) const;
+
+    RuntimeOptions options_;
+    std::unique_ptr<ArtLibrary> art_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Stage stage_;
+    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<NativeUtility> native_;
+    std::unique_ptr<Analytics> analytics_;
+    ChannelSdk channelSdk_;
+    std::uint64_t lastSignature_ = 0;
+    long framesDrawn_ = 0;
+};
+
+}  // namespace fr

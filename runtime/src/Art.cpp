@@ -1,0 +1,488 @@
+#include "fr/Art.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "fr/SvgGeometry.h"
+
+namespace fr {
+
+namespace {
+
+// Font ascent of the game's face in font sizes: SVG places text by its baseline, the
+// runtime by the top of the text box.
+constexpr double kAscent = 1.16;
+
+std::atomic<std::uint64_t> nextGraphicId{1};
+
+const std::set<std::string> kShapes = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
+const std::set<std::string> kSkipped = {"defs", "title", "desc", "metadata"};
+const std::set<std::string> kOpacity = {"opacity", "fill-opacity", "stroke-opacity"};
+
+void escape(std::ostringstream& out, const char* s) {
+    for (; *s; ++s) {
+        switch (*s) {
+            case '<': out << "&lt;"; break;
+            case '>': out << "&gt;"; break;
+            case '&': out << "&amp;"; break;
+            case '"': out << "&quot;"; break;
+            default: out << *s;
+        }
+    }
+}
+
+// The style attribute with every opacity set to 1.
+std::string opaqueStyle(const std::string& style) {
+    std::ostringstream out;
+    std::istringstream in(style);
+    std::string item;
+    while (std::getline(in, item, ';')) {
+        auto colon = item.find(':');
+        std::string key = item.substr(0, colon);
+        key.erase(0, key.find_first_not_of(" \t"));
+        key.erase(key.find_last_not_of(" \t") + 1);
+        out << (kOpacity.count(key) ? key + ":1" : item) << ';';
+    }
+    return out.str();
+}
+
+void openTag(std::ostringstream& out, const pugi::xml_node& n, bool forHit, bool keepIds = false) {
+    out << '<' << n.name();
+    for (auto a : n.attributes()) {
+        std::string name = a.name();
+        if ((name == "id" && !keepIds) || name.rfind("data-", 0) == 0) continue;
+        out << ' ' << name << "=\"";
+        if (forHit && kOpacity.count(name)) out << '1';
+        else if (forHit && name == "style") escape(out, opaqueStyle(a.value()).c_str());
+        else escape(out, a.value());
+        out << '"';
+    }
+}
+
+void writeElement(std::ostringstream& out, const pugi::xml_node& n, bool forHit, bool keepIds = false) {
+    openTag(out, n, forHit, keepIds);
+    out << '>';
+    for (auto c : n.children()) {
+        if (c.type() == pugi::node_element) writeElement(out, c, forHit, keepIds);
+        else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) escape(out, c.value());
+    }
+    out << "</" << n.name() << '>';
+}
+
+struct LineMap {
+    std::vector<size_t> starts{0};
+    explicit LineMap(const std::string& text) {
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') starts.push_back(i + 1);
+    }
+    int line(ptrdiff_t offset) const {
+        return int(std::upper_bound(starts.begin(), starts.end(), size_t(std::max<ptrdiff_t>(offset, 0))) - starts.begin());
+    }
+};
+
+// Reads one SVG file into a symbol.
+class Reader {
+public:
+    Reader(std::filesystem::path file, std::string text, std::vector<ArtFault>& faults)
+        : file_(std::move(file)), text_(std::move(text)), lines_(text_), faults_(faults) {}
+
+    std::shared_ptr<Symbol> read() {
+        size_t before = faults_.size();
+        if (text_.find("<!ENTITY") != std::string::npos) fault(int(lines_.line(ptrdiff_t(text_.find("<!ENTITY")))), "entity declarations are not allowed");
+        pugi::xml_document doc;
+        auto result = doc.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);
+        if (!result) {
+            fault(lines_.line(result.offset), std::string("XML error: ") + result.description());
+            return nullptr;
+        }
+        auto root = doc.document_element();
+        if (std::string(root.name()) != "svg") {
+            fault(line(root), "the root element must be <svg>");
+            return nullptr;
+        }
+        checkReferences(root);
+        for (auto d : root.children("defs")) {
+            std::ostringstream out;
+            writeElement(out, d, false, true);
+            defs_ += out.str();
+        }
+        auto symbol = clip(root, file_.stem().string(), true);
+        if (faults_.size() != before) return nullptr;
+        return symbol;
+    }
+
+private:
+    struct Context {
+        std::vector<pugi::xml_node> wrappers;  // unnamed groups around the content
+        Matrix matrix;                         // their transforms together
+        double stroke = 0;
+    };
+
+    int line(const pugi::xml_node& n) const { return lines_.line(n.offset_debug()); }
+    void fault(int line, std::string what) { faults_.push_back({file_, line, std::move(what)}); }
+
+    // Art may point only inside its own file.
+    void checkReferences(const pugi::xml_node& n) {
+        static const std::set<std::string> forbidden = {"image", "use", "script", "foreignObject", "iframe",
+                                                        "clipPath", "mask", "filter", "style"};
+        if (forbidden.count(n.name())) fault(line(n), std::string("<") + n.name() + "> is not supported in art");
+        for (auto a : n.attributes()) {
+            std::string name = a.name(), value = a.value();
+            bool href = name == "href" || (name.size() > 5 && name.compare(name.size() - 5, 5, ":href") == 0);
+            if (href && value.rfind('#', 0) != 0) fault(line(n), "reference outside the art: " + name + "=\"" + value + "\"");
+            for (size_t at = value.find("url("); at != std::string::npos; at = value.find("url(", at + 4)) {
+                if (value.compare(at + 4, 1, "#") != 0) fault(line(n), "reference outside the art: " + value);
+            }
+        }
+        for (auto c : n.children())
+            if (c.type() == pugi::node_element) checkReferences(c);
+    }
+
+    bool hasNamedContent(const pugi::xml_node& n) const {
+        for (auto c : n.children()) {
+            if (c.type() != pugi::node_element) continue;
+            std::string tag = c.name();
+            if (c.attribute("id") || c.attribute("data-frame") || tag == "text" || hasNamedContent(c)) return true;
+        }
+        return false;
+    }
+
+    std::optional<FrameSet> frames(const pugi::xml_node& g) {
+        std::string spec = g.attribute("data-frame").value();
+        int first = 0, last = 0;
+        char dash = 0, extra = 0;
+        int count = std::sscanf(spec.c_str(), "%d%c%d%c", &first, &dash, &last, &extra);
+        if (count == 1) last = first;
+        bool ok = (count == 1 || (count == 3 && dash == '-')) && first >= 1 && last >= first;
+        if (!ok || spec.find_first_not_of("0123456789-") != std::string::npos) {
+            fault(line(g), "bad frame number \"" + spec + "\"");
+            return std::nullopt;
+        }
+        return FrameSet::range(first, last);
+    }
+
+    TextStyle textStyle(const pugi::xml_node& t) {
+        TextStyle s;
+        s.size = svg::number(t, "font-size", 12);
+        if (auto sz = svg::property(t, "font-size"); !sz.empty()) s.size = std::strtod(sz.c_str(), nullptr);
+        std::string fill = svg::property(t, "fill");
+        if (!fill.empty()) {
+            if (auto c = svg::parseColour(fill)) s.color = *c;
+            else fault(line(t), "unknown text colour \"" + fill + "\"");
+        }
+        std::string anchor = svg::property(t, "text-anchor");
+        s.align = anchor == "middle" ? TextStyle::Align::Centre : anchor == "end" ? TextStyle::Align::Right : TextStyle::Align::Left;
+        std::string weight = svg::property(t, "font-weight");
+        s.bold = weight == "bold" || weight == "700";
+        s.width = svg::number(t, "data-width", 0);
+        std::string wrap = t.attribute("data-wrap").value();
+        s.wordWrap = wrap == "1" || wrap == "true";
+        s.lineHeight = svg::number(t, "data-line-height", s.lineHeight);
+        return s;
+    }
+
+    std::string textOf(const pugi::xml_node& t) {
+        std::string out;
+        bool spans = false;
+        for (auto c : t.children()) {
+            if (c.type() == pugi::node_element && std::string(c.name()) == "tspan") {
+                if (spans) out += '\n';
+                out += c.text().get();
+                spans = true;
+            } else if (c.type() == pugi::node_pcdata && !spans) {
+                out += c.value();
+            }
+        }
+        return out;
+    }
+
+    // The text box's top-left from the SVG anchor and baseline.
+    Matrix textPlacement(const pugi::xml_node& t, const TextStyle& s, const Matrix& outer) {
+        Matrix own;
+        if (auto tr = t.attribute("transform")) {
+            if (auto m = svg::parseTransform(tr.value())) own = *m;
+            else fault(line(t), std::string("bad transform \"") + tr.value() + "\"");
+        }
+        double x = svg::number(t, "x"), y = svg::number(t, "y") - kAscent * s.size;
+        if (s.width > 0) {
+            if (s.align == TextStyle::Align::Centre) x -= s.width / 2;
+            if (s.align == TextStyle::Align::Right) x -= s.width;
+        }
+        return outer * own * Matrix::translate(x, y);
+    }
+
+    Matrix ownTransform(const pugi::xml_node& n) {
+        auto tr = n.attribute("transform");
+        if (!tr) return {};
+        if (auto m = svg::parseTransform(tr.value())) return *m;
+        fault(line(n), std::string("bad transform \"") + tr.value() + "\"");
+        return {};
+    }
+
+    std::shared_ptr<Symbol> clip(const pugi::xml_node& element, std::string name, bool isRoot) {
+        auto s = std::make_shared<Symbol>();
+        s->name = std::move(name);
+        s->file = file_.string();
+        s->line = line(element);
+        Context ctx;
+        for (auto c : element.children()) {
+            if (c.type() != pugi::node_element) continue;
+            if (std::string(c.name()) == "g" && c.attribute("data-frame")) {
+                auto fs = frames(c);
+                if (!fs) continue;
+                s->frames = std::max(s->frames, fs->highest());
+                if (auto label = c.attribute("data-label")) {
+                    if (s->labels.count(label.value())) fault(line(c), std::string("duplicate frame label \"") + label.value() + "\"");
+                    s->labels[label.value()] = fs->highest() == 0 ? 1 : firstFrame(c);
+                }
+                Matrix own = ownTransform(c);
+                Context inner{{c}, own, 0};
+                for (auto cc : c.children())
+                    if (cc.type() == pugi::node_element) item(*s, cc, *fs, inner);
+            } else {
+                item(*s, c, FrameSet::all(), ctx);
+            }
+        }
+        checkDuplicates(*s);
+        (void)isRoot;
+        return s;
+    }
+
+    int firstFrame(const pugi::xml_node& g) { return std::atoi(g.attribute("data-frame").value()); }
+
+    void item(Symbol& s, const pugi::xml_node& n, const FrameSet& fs, const Context& ctx) {
+        std::string tag = n.name();
+        if (kSkipped.count(tag)) return;
+        if (n.attribute("data-frame")) {
+            fault(line(n), "frame groups belong directly under a clip");
+            return;
+        }
+        if (auto id = n.attribute("id")) {
+            namedChild(s, n, id.value(), fs, ctx);
+            return;
+        }
+        if (tag == "text") {
+            StaticText t;
+            t.style = textStyle(n);
+            t.text = textOf(n);
+            t.placement = textPlacement(n, t.style, ctx.matrix);
+            s.texts.push_back(std::move(t));
+            s.layers.push_back({Layer::Kind::Text, int(s.texts.size() - 1), fs});
+            return;
+        }
+        if (tag == "g" && hasNamedContent(n)) {
+            Context inner = ctx;
+            inner.wrappers.push_back(n);
+            inner.matrix = ctx.matrix * ownTransform(n);
+            for (auto c : n.children())
+                if (c.type() == pugi::node_element) item(s, c, fs, inner);
+            return;
+        }
+        if (tag != "g" && !kShapes.count(tag)) {
+            fault(line(n), "<" + tag + "> is not supported in art");
+            return;
+        }
+        if (n.attribute("transform")) ownTransform(n);
+        graphic(s, n, fs, ctx);
+    }
+
+    // Appends a shape to the graphic run on top, or starts a new run.
+    void graphic(Symbol& s, const pugi::xml_node& n, const FrameSet& fs, const Context& ctx) {
+        Box bounds = svg::shapeBounds(n, ctx.matrix, ctx.stroke);
+        bool extend = !s.layers.empty() && s.layers.back().kind == Layer::Kind::Graphic && sameFrames(s.layers.back().frames, fs);
+        if (!extend) {
+            Graphic g;
+            g.id = nextGraphicId++;
+            g.defs = defs_;
+            g.file = file_.string();
+            g.line = line(n);
+            s.graphics.push_back(std::move(g));
+            s.layers.push_back({Layer::Kind::Graphic, int(s.graphics.size() - 1), fs});
+        }
+        Graphic& g = s.graphics.back();
+        g.bounds = g.bounds.unite(bounds);
+        g.svg += wrapped(n, ctx, false);
+        g.hitSvg += wrapped(n, ctx, true);
+    }
+
+    static bool sameFrames(const FrameSet& a, const FrameSet& b) {
+        for (int f = 1; f <= 64; ++f)
+            if (a.contains(f) != b.contains(f)) return false;
+        return true;
+    }
+
+    std::string wrapped(const pugi::xml_node& n, const Context& ctx, bool forHit) {
+        std::ostringstream out;
+        for (auto& w : ctx.wrappers) {
+            openTag(out, w, forHit);
+            out << '>';
+        }
+        writeElement(out, n, forHit);
+        for (size_t i = 0; i < ctx.wrappers.size(); ++i) out << "</g>";
+        return out.str();
+    }
+
+    void namedChild(Symbol& s, const pugi::xml_node& n, const std::string& id, const FrameSet& fs, const Context& ctx) {
+        int existing = s.childIndex(id);
+        if (existing >= 0) {
+            s.layers.push_back({Layer::Kind::Child, existing, fs});
+            return;
+        }
+        std::string tag = n.name();
+        ChildSpec c;
+        c.id = id;
+        c.line = line(n);
+        c.alpha = n.attribute("opacity") ? svg::number(n, "opacity", 1) : 1;
+        if (tag == "text") {
+            c.kind = ChildSpec::Kind::Text;
+            c.style = textStyle(n);
+            c.text = textOf(n);
+            c.placement = textPlacement(n, c.style, ctx.matrix);
+        } else if (auto sym = n.attribute("data-symbol")) {
+            c.kind = ChildSpec::Kind::Instance;
+            c.symbolName = sym.value();
+            c.className = n.attribute("data-class") ? n.attribute("data-class").value() : c.symbolName;
+            c.placement = ctx.matrix * ownTransform(n);
+        } else if (tag == "g") {
+            c.kind = ChildSpec::Kind::Inline;
+            c.className = n.attribute("data-class").value();
+            c.placement = ctx.matrix * ownTransform(n);
+            c.inlineSymbol = clip(n, s.name + "/" + id, false);
+        } else {
+            // A lone named shape is a one-shape clip: hotspots are often just a rect.
+            c.kind = ChildSpec::Kind::Inline;
+            c.className = n.attribute("data-class").value();
+            c.placement = ctx.matrix;
+            auto inner = std::make_shared<Symbol>();
+            inner->name = s.name + "/" + id;
+            inner->file = file_.string();
+            inner->line = c.line;
+            Context bare;
+            graphic(*inner, n, FrameSet::all(), bare);
+            c.inlineSymbol = inner;
+        }
+        s.children.push_back(std::move(c));
+        s.layers.push_back({Layer::Kind::Child, int(s.children.size() - 1), fs});
+    }
+
+    void checkDuplicates(const Symbol& s) {
+        for (size_t i = 0; i < s.layers.size(); ++i) {
+            if (s.layers[i].kind != Layer::Kind::Child) continue;
+            for (size_t j = i + 1; j < s.layers.size(); ++j) {
+                if (s.layers[j].kind != Layer::Kind::Child || s.layers[j].index != s.layers[i].index) continue;
+                for (int f = 1; f <= s.frames; ++f) {
+                    if (s.layers[i].frames.contains(f) && s.layers[j].frames.contains(f)) {
+                        const auto& c = s.children[size_t(s.layers[i].index)];
+                        fault(c.line, "duplicate id \"" + c.id + "\" in " + s.name);
+                        return;
+                    }
+                }
+            }
+        }
+    }
+
+    std::filesystem::path file_;
+    std::string text_;
+    LineMap lines_;
+    std::vector<ArtFault>& faults_;
+    std::string defs_;
+};
+
+}  // namespace
+
+bool FrameSet::contains(int frame) const {
+    if (ranges_.empty()) return true;
+    for (auto& [a, b] : ranges_)
+        if (frame >= a && frame <= b) return true;
+    return false;
+}
+
+int FrameSet::highest() const {
+    int h = 0;
+    for (auto& r : ranges_) h = std::max(h, r.second);
+    return h;
+}
+
+FrameSet FrameSet::within(const FrameSet& outer) const {
+    if (outer.ranges_.empty()) return *this;
+    if (ranges_.empty()) return outer;
+    std::vector<std::pair<int, int>> both;
+    for (auto& a : ranges_)
+        for (auto& b : outer.ranges_) {
+            int lo = std::max(a.first, b.first), hi = std::min(a.second, b.second);
+            if (lo <= hi) both.push_back({lo, hi});
+        }
+    if (both.empty()) both.push_back({0, -1});
+    return FrameSet{both};
+}
+
+int Symbol::childIndex(const std::string& id) const {
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i].id == id) return int(i);
+    return -1;
+}
+
+std::string ArtFault::message() const {
+    return file.string() + ":" + std::to_string(line) + ": " + what;
+}
+
+std::shared_ptr<Symbol> ArtLibrary::parse(const std::filesystem::path& file, std::vector<ArtFault>& faults) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        faults.push_back({file, 0, "cannot be read"});
+        return nullptr;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Reader(file, std::move(text), faults).read();
+}
+
+ArtLibrary::ArtLibrary(std::filesystem::path artFolder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(artFolder, ec)) {
+        faults_.push_back({artFolder, 0, "the art folder is missing"});
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::recursive_directory_iterator(artFolder))
+        if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::map<std::string, std::filesystem::path> seen;
+    for (auto& f : files) {
+        auto symbol = parse(f, faults_);
+        std::string name = f.stem().string();
+        if (auto it = seen.find(name); it != seen.end()) {
+            faults_.push_back({f, 1, "symbol \"" + name + "\" is also drawn in " + it->second.string()});
+            continue;
+        }
+        seen[name] = f;
+        if (symbol) symbols_[name] = symbol;
+    }
+    for (auto& [name, symbol] : symbols_) checkInstances(*symbol);
+}
+
+void ArtLibrary::checkInstances(const Symbol& s) {
+    for (auto& c : s.children) {
+        if (c.kind == ChildSpec::Kind::Instance && !symbols_.count(c.symbolName))
+            faults_.push_back({s.file, c.line, "unknown data-symbol \"" + c.symbolName + "\""});
+        if (c.inlineSymbol) checkInstances(*c.inlineSymbol);
+    }
+}
+
+std::shared_ptr<const Symbol> ArtLibrary::symbol(const std::string& name) const {
+    auto it = symbols_.find(name);
+    if (it == symbols_.end()) throw ArtError("the art has no symbol \"" + name + "\"");
+    return it->second;
+}
+
+std::vector<std::string> ArtLibrary::names() const {
+    std::vector<std::string> out;
+    for (auto& [n, s] : symbols_) out.push_back(n);
+    return out;
+}
+
+}  // namespace fr

@@ -1,0 +1,244 @@
+#include "fr/Canvas.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include <SDL_image.h>
+
+#include "fr/Art.h"
+#include "fr/Fonts.h"
+#include "fr/Picture.h"
+#include "fr/Raster.h"
+#include "fr/Stage.h"
+#include "fr/TextField.h"
+
+namespace fr {
+namespace {
+
+// Textures not drawn for this many draws are dropped.
+constexpr long kKeepDraws = 300;
+
+// The part of a raster that is wholly opaque: what is left after trimming fully
+// transparent border rows and columns, if every pixel left is opaque; else empty.
+SDL_Rect opaqueRect(SDL_Surface* s) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    auto alpha = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]; };
+    int x0 = rgba->w, x1 = -1, y0 = rgba->h, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (alpha(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    bool opaque = x1 >= x0;
+    for (int y = y0; y <= y1 && opaque; ++y)
+        for (int x = x0; x <= x1 && opaque; ++x) opaque = alpha(x, y) == 255;
+    SDL_FreeSurface(rgba);
+    return opaque ? SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
+}
+
+void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
+void mix(std::uint64_t& h, double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    mix(h, bits);
+}
+
+std::string textKey(const TextField& t, double sx, double sy) {
+    auto& f = t.format;
+    return t.text + '\x1f' + std::to_string(f.size) + ',' + std::to_string(f.color) + ',' + std::to_string(int(f.align)) + ',' +
+           std::to_string(f.bold) + ',' + std::to_string(f.width) + ',' + std::to_string(f.wordWrap) + ',' +
+           std::to_string(f.lineHeight) + ',' + std::to_string(sx) + ',' + std::to_string(sy);
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Canvas::~Canvas() {
+    for (auto* cache : {&graphics_, &texts_, &pictures_})
+        for (auto& [k, t] : *cache) SDL_DestroyTexture(t.texture);
+}
+
+std::uint64_t Canvas::signature(const DrawList& list) {
+    std::uint64_t h = list.size();
+    for (auto& item : list) {
+        mix(h, std::uint64_t(item.graphic ? item.graphic->id : 0));
+        mix(h, std::uint64_t(item.text ? item.text->serial() : 0));
+        mix(h, std::uint64_t(item.picture ? item.picture->serial() : 0));
+        if (item.text) mix(h, std::uint64_t(std::hash<std::string>{}(textKey(*item.text, 1, 1))));
+        for (double v : {item.global.a, item.global.b, item.global.c, item.global.d, item.global.tx, item.global.ty, item.alpha})
+            mix(h, v);
+    }
+    return h;
+}
+
+Canvas::Texture* Canvas::graphic(const Graphic& g) {
+    auto it = graphics_.find(g.id);
+    if (it != graphics_.end()) return &it->second;
+    Texture t;
+    if (SDL_Surface* s = rasterise(g, sx_, sy_)) {
+        t.w = s->w, t.h = s->h;
+        t.opaque = opaqueRect(s);
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+    }
+    return &(graphics_[g.id] = t);
+}
+
+Canvas::Texture* Canvas::text(const TextField& field) {
+    std::string key = textKey(field, sx_, sy_);
+    auto& t = texts_[field.serial()];
+    if (t.texture && t.key == key) return &t;
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = Texture{};
+    t.key = key;
+    int px = std::max(1, int(std::lround(field.format.size * sy_)));
+    TTF_Font* font = Fonts::at(px, field.format.bold);
+    if (!font) return &t;
+    auto lines = field.layout();
+    Box box = field.box();
+    int w = std::max(1, int(std::ceil(box.w * sx_))), h = std::max(1, int(std::ceil(box.h * sy_)));
+    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
+    SDL_Color c{Uint8(field.format.color >> 16), Uint8(field.format.color >> 8), Uint8(field.format.color), 255};
+    double lineH = field.format.size * field.format.lineHeight * sy_;
+    double lead = (lineH - TTF_FontHeight(font)) / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.empty()) continue;
+        SDL_Surface* ls = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), c);
+        if (!ls) continue;
+        int x = 0;
+        if (field.format.align == TextStyle::Align::Centre) x = (w - ls->w) / 2;
+        if (field.format.align == TextStyle::Align::Right) x = w - ls->w;
+        SDL_Rect dst{x, int(std::lround(double(i) * lineH + lead)), ls->w, ls->h};
+        SDL_SetSurfaceBlendMode(ls, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(ls, nullptr, all, &dst);
+        SDL_FreeSurface(ls);
+    }
+    t.w = w, t.h = h;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, all);
+    SDL_FreeSurface(all);
+    return &t;
+}
+
+Canvas::Texture* Canvas::picture(const Picture& p) {
+    auto it = pictures_.find(p.serial());
+    if (it != pictures_.end()) return &it->second;
+    Texture t;
+    t.w = p.surface()->w, t.h = p.surface()->h;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, p.surface());
+    if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    return &(pictures_[p.serial()] = t);
+}
+
+void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
+    if (!t.texture) return;
+    Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+    if (k.axisAligned() && k.a > 0 && k.d > 0) {
+        SDL_SetTextureBlendMode(t.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(t.texture, a);
+        SDL_FRect dst{float(k.tx), float(k.ty), float(t.w * k.a), float(t.h * k.d)};
+        SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_Vertex v[4];
+    const double corners[4][2] = {{0, 0}, {double(t.w), 0}, {0, double(t.h)}, {double(t.w), double(t.h)}};
+    for (int i = 0; i < 4; ++i) {
+        Point p = k.apply({corners[i][0], corners[i][1]});
+        v[i].position = {float(p.x), float(p.y)};
+        v[i].color = {255, 255, 255, a};
+        v[i].tex_coord = {float(corners[i][0] / t.w), float(corners[i][1] / t.h)};
+    }
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
+}
+
+void Canvas::draw(const DrawList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != w_ || h != h_) {
+        for (auto* cache : {&graphics_, &texts_})
+            for (auto& [key, t] : *cache) SDL_DestroyTexture(t.texture);
+        graphics_.clear();
+        texts_.clear();
+        w_ = w, h_ = h;
+        sx_ = w / Stage::kWidth, sy_ = h / Stage::kHeight;
+    }
+    ++draws_;
+    Matrix screen = Matrix::scale(sx_, sy_);
+    Matrix unscale = Matrix::scale(1 / sx_, 1 / sy_);
+    struct Placed {
+        Texture* t;
+        Matrix k;
+        double alpha;
+        bool cover;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(list.size());
+    size_t first = 0;
+    for (auto& item : list) {
+        Texture* t = nullptr;
+        Matrix k;
+        if (item.graphic) {
+            t = graphic(*item.graphic);
+            k = screen * item.global * Matrix::translate(item.graphic->bounds.x, item.graphic->bounds.y) * unscale;
+        } else if (item.text) {
+            t = text(*item.text);
+            Box b = item.text->box();
+            k = screen * item.global * Matrix::translate(b.x, b.y) * unscale;
+        } else if (item.picture) {
+            t = picture(*item.picture);
+            k = screen * item.global;
+        }
+        if (!t || !t->texture) continue;
+        t->used = draws_;
+        const SDL_Rect& o = t->opaque;
+        bool cover = item.graphic && o.w > 0 && item.alpha >= 1 && k.axisAligned() && k.a > 0 && k.d > 0 &&
+                     k.tx + o.x * k.a <= 0.5 && k.ty + o.y * k.d <= 0.5 && k.tx + (o.x + o.w) * k.a >= w - 0.5 &&
+                     k.ty + (o.y + o.h) * k.d >= h - 0.5;
+        if (cover) first = placed.size();
+        placed.push_back({t, k, item.alpha, cover});
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (size_t i = first; i < placed.size(); ++i) put(*placed[i].t, placed[i].k, placed[i].alpha, placed[i].cover);
+    drawn_ = int(placed.size() - first);
+    skipped_ = int(first);
+    evict();
+}
+
+void Canvas::evict() {
+    // A picture's pixels go with it: one that was not drawn this time is dropped now.
+    for (auto* cache : {&graphics_, &texts_, &pictures_}) {
+        long keep = cache == &pictures_ ? 0 : kKeepDraws;
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (draws_ - it->second.used > keep) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+SDL_Surface* Canvas::read() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool Canvas::shot(const std::filesystem::path& file) const {
+    SDL_Surface* s = read();
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace fr

@@ -1,0 +1,60 @@
+#include "fr/Fonts.h"
+
+#include <vector>
+
+namespace fr {
+namespace {
+struct Face {
+    std::vector<char> bytes;
+    int index = 0;
+    std::map<std::pair<int, bool>, TTF_Font*> sizes;
+};
+Face* face = nullptr;
+}  // namespace
+
+bool Fonts::open(const std::filesystem::path& file, int index) {
+    close();
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return false;
+    Sint64 size = SDL_RWsize(rw);
+    auto* f = new Face;
+    f->bytes.resize(size_t(std::max<Sint64>(size, 0)));
+    size_t got = size > 0 ? SDL_RWread(rw, f->bytes.data(), 1, f->bytes.size()) : 0;
+    SDL_RWclose(rw);
+    if (got != f->bytes.size() || got == 0) {
+        delete f;
+        return false;
+    }
+    f->index = index;
+    face = f;
+    return true;
+}
+
+void Fonts::close() {
+    if (!face) return;
+    for (auto& [k, font] : face->sizes) TTF_CloseFont(font);
+    delete face;
+    face = nullptr;
+}
+
+TTF_Font* Fonts::at(int pixels, bool bold) {
+    if (!face) return nullptr;
+    pixels = std::max(pixels, 1);
+    auto key = std::make_pair(pixels, bold);
+    if (auto it = face->sizes.find(key); it != face->sizes.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(face->bytes.data(), int(face->bytes.size()));
+    TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, pixels, face->index);
+    if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    face->sizes[key] = font;
+    return font;
+}
+
+int Fonts::measure(const std::string& text, int pixels, bool bold) {
+    TTF_Font* font = at(pixels, bold);
+    if (!font || text.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return w;
+}
+
+}  // namespace fr

@@ -1,0 +1,153 @@
+#include "fr/Runtime.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "fr/Assets.h"
+#include "fr/Classes.h"
+#include "fr/Fonts.h"
+
+namespace fr {
+namespace {
+Runtime* running = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    art_ = std::make_unique<ArtLibrary>(options_.art);
+    if (!art_->faults().empty()) throw ArtError(art_->faults().front().message());
+    if (options_.headless) {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        if (options_.headless || SDL_Init(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) throw StartError(SDL_GetError());
+        throw StartError(std::string("no display available (") + SDL_GetError() + ")");
+    }
+    if (options_.headless) {
+        offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
+    } else {
+        window_ = SDL_CreateWindow("Fifteen Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                   options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            std::string why = SDL_GetError();
+            SDL_Quit();
+            throw StartError("no display available (" + why + ")");
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) throw StartError(std::string("no renderer: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    if (!Fonts::open(options_.font, options_.fontIndex))
+        throw StartError("the font " + options_.font.string() + " cannot be read");
+    Assets::setRoots(options_.assets);
+    Classes::useArt(art_.get());
+    canvas_ = std::make_unique<Canvas>(renderer_);
+    std::vector<std::string> soundFolders;
+    for (auto& r : options_.assets) soundFolders.push_back((r / "sounds").string());
+    audio_ = std::make_unique<Audio>(soundFolders);
+    native_ = std::make_unique<NativeUtility>([this](std::function<void()> f) { stage_.post(std::move(f)); },
+                                              options_.headless);
+    analytics_ = std::make_unique<Analytics>(options_.storeFolder);
+    running = this;
+}
+
+Runtime::~Runtime() {
+    stage_.reset();
+    running = nullptr;
+    canvas_.reset();
+    audio_.reset();
+    Classes::useArt(nullptr);
+    Fonts::close();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (offscreen_) SDL_FreeSurface(offscreen_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+Runtime& Runtime::get() {
+    if (!running) throw std::logic_error("the runtime is not running");
+    return *running;
+}
+
+bool Runtime::render(bool force) {
+    DrawList list = stage_.drawList();
+    std::uint64_t sig = Canvas::signature(list);
+    if (!force && sig == lastSignature_ && framesDrawn_ > 0) return false;
+    lastSignature_ = sig;
+    canvas_->draw(list);
+    if (window_) SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+    return true;
+}
+
+bool Runtime::shot(const std::filesystem::path& file) {
+    render(true);
+    return canvas_->shot(file);
+}
+
+Point Runtime::toStage(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {x * Stage::kWidth / std::max(w, 1), y * Stage::kHeight / std::max(h, 1)};
+}
+
+void Runtime::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            stage_.quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) stage_.pointerDown(toStage(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) stage_.pointerUp(toStage(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            stage_.pointerMove(toStage(e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+                stage_.key(Key::Back);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            stage_.deactivate();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            stage_.activate();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && stage_.active()) stage_.deactivate();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !stage_.active()) stage_.activate();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) render(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Runtime::run() {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    Uint64 last = SDL_GetTicks64();
+    render(true);
+    while (!stage_.quitRequested()) {
+        SDL_Event e;
+        double toNextFrame = Stage::kFrameMs - std::fmod(stage_.now(), Stage::kFrameMs);
+        if (SDL_WaitEventTimeout(&e, std::max(1, int(toNextFrame)))) {
+            handle(e);
+            while (SDL_PollEvent(&e)) handle(e);
+        }
+        Uint64 now = SDL_GetTicks64();
+        stage_.advance(double(std::min<Uint64>(now - last, 100)));
+        last = now;
+        if (stage_.keepAwake()) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+        render();
+    }
+}
+
+}  // namespace fr
