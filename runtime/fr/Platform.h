@@ -53,6 +53,7 @@ private:
     void log(const std::string& kind, const std::string& value);
 
     std::filesystem::path folder_;
+    std::string appKey_;  // of the latest start; every line carries it
     std::vector<Event> events_;
 };
 

@@ -1,0 +1,199 @@
+#include "fr/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "TempFolder.h"
+
+namespace fr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+TEST(ChannelTextTest, ByteOrderMarkAndSurroundingSpaceAreNotPartOfTheIdentifier) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF" "taptap", "taptap"},
+        {"taptap\n", "taptap"},
+        {"\xEF\xBB\xBF" "taptap\r\n", "taptap"},
+        {"  \t taptap  ", "taptap"},
+        {"tap tap", "tap tap"},
+        {"渠道一\n", "渠道一"},
+        {"", ""},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF \r\n", ""},
+        {"\xEF\xBB" "taptap", "\xEF\xBB" "taptap"},
+    };
+    for (const auto& [bytes, channel] : cases) {
+        EXPECT_EQ(channelFromText(bytes), channel) << "from \"" << bytes << '"';
+    }
+}
+
+TEST(ChannelFileTest, ReadsEveryByteOfTheFileAndNothingWhenItIsNoFile) {
+    test::TempFolder temp;
+    const std::string bytes("\xEF\xBB\xBF" "one\0two\r\n", 12);
+    writeBytes(temp.path() / "channel.txt", bytes);
+    writeBytes(temp.path() / "empty.txt", "");
+
+    EXPECT_EQ(readAssetFile(temp.path() / "channel.txt"), bytes);
+    EXPECT_EQ(readAssetFile(temp.path() / "empty.txt"), "");
+    EXPECT_EQ(readAssetFile(temp.path() / "missing.txt"), std::nullopt);
+    EXPECT_EQ(readAssetFile(temp.path()), std::nullopt);
+}
+
+std::vector<nlohmann::json> logLines(const fs::path& file) {
+    std::istringstream in(readBytes(file));
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(AnalyticsTest, EveryCallIsOneJsonLineInOrder) {
+    test::TempFolder temp;
+    const fs::path folder = temp.path() / "pref";
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"start", "channel-a"},      {"account", "id-1"},          {"account_type", "anonymous"},
+        {"mission_begin", "3"},      {"mission_completed", "3"},   {"pause", ""},
+        {"start", "channel-b"},
+    };
+    {
+        Analytics analytics(folder);
+        analytics.start("6A3F1C9E0B7D4E2A8C5F1B3D7E9A0C42", "channel-a");
+        analytics.setAccount("id-1");
+        analytics.setAccountTypeAnonymous();
+        analytics.missionBegin("3");
+        analytics.missionCompleted("3");
+        analytics.pause();
+        ASSERT_EQ(analytics.events().size(), expected.size() - 1);
+        for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+            EXPECT_EQ(analytics.events()[i].kind, expected[i].first);
+            EXPECT_EQ(analytics.events()[i].value, expected[i].second);
+        }
+    }
+    // The next run appends to the same log.
+    Analytics(folder).start("6A3F1C9E0B7D4E2A8C5F1B3D7E9A0C42", "channel-b");
+
+    const auto lines = logLines(folder / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].dump());
+        EXPECT_EQ(lines[i].at("kind"), expected[i].first);
+        EXPECT_EQ(lines[i].at("value"), expected[i].second);
+        EXPECT_EQ(lines[i].at("app"), "6A3F1C9E0B7D4E2A8C5F1B3D7E9A0C42");
+        EXPECT_EQ(lines[i].at("time").get<std::string>().size(), std::string("2024-01-31T12:00:00Z").size());
+    }
+}
+
+TEST(AnalyticsTest, TextThatIsNotUtf8StillMakesAValidLine) {
+    test::TempFolder temp;
+    Analytics analytics(temp.path());
+    analytics.missionBegin("\xC3\x28");
+    const auto lines = logLines(temp.path() / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].at("kind"), "mission_begin");
+}
+
+TEST(AnalyticsTest, DeviceIdIsMadeOnceAndKeptForLaterRuns) {
+    test::TempFolder temp;
+    const std::string id = Analytics(temp.path() / "one").deviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    EXPECT_EQ(readBytes(temp.path() / "one" / "device_id"), id);
+    EXPECT_EQ(Analytics(temp.path() / "one").deviceId(), id);
+    EXPECT_NE(Analytics(temp.path() / "two").deviceId(), id);
+
+    writeBytes(temp.path() / "one" / "device_id", "torn");
+    const std::string replaced = Analytics(temp.path() / "one").deviceId();
+    EXPECT_EQ(replaced.size(), 32u);
+    EXPECT_EQ(readBytes(temp.path() / "one" / "device_id"), replaced);
+}
+
+TEST(AnalyticsTest, FolderThatCannotBeWrittenIsSwallowed) {
+    test::TempFolder temp;
+    const fs::path notAFolder = temp.path() / "pref";
+    writeBytes(notAFolder, "a file");
+
+    Analytics analytics(notAFolder);
+    analytics.start("KEY", "channel");
+    analytics.missionBegin("1");
+    EXPECT_EQ(analytics.deviceId(), "");
+    ASSERT_EQ(analytics.events().size(), 2u);
+    EXPECT_EQ(analytics.events()[1].kind, "mission_begin");
+    EXPECT_EQ(readBytes(notAFolder), "a file");
+}
+
+class NativeUtilityTest : public ::testing::Test {
+protected:
+    NativeUtilityTest() : utility_([this](std::function<void()> call) { posted_.push_back(std::move(call)); }, true) {
+        utility_.onStatus([this](const std::string& code, const std::string& level) { heard_.emplace_back(code, level); });
+    }
+
+    void runPosted() {
+        auto calls = std::move(posted_);
+        posted_.clear();
+        for (auto& call : calls) call();
+    }
+
+    NativeUtility utility_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::pair<std::string, std::string>> heard_;
+};
+
+TEST_F(NativeUtilityTest, AnswerComesBackLaterAsAStatusReply) {
+    for (const auto& [button, level] : {std::pair{1, "btn1"}, std::pair{2, "btn2"}}) {
+        SCOPED_TRACE(level);
+        heard_.clear();
+        utility_.showDialog("", "是否退出游戏？", "是", "否");
+        ASSERT_EQ(utility_.openDialog(), "是否退出游戏？");
+        EXPECT_TRUE(posted_.empty());
+
+        EXPECT_TRUE(utility_.answer(button));
+        EXPECT_FALSE(utility_.openDialog());
+        EXPECT_TRUE(heard_.empty());
+        ASSERT_EQ(posted_.size(), 1u);
+
+        runPosted();
+        ASSERT_EQ(heard_.size(), 1u);
+        EXPECT_EQ(heard_[0].first, "AlertDialogFunction");
+        EXPECT_EQ(heard_[0].second, level);
+    }
+}
+
+TEST_F(NativeUtilityTest, AnswerNeedsAnOpenDialogAndAButtonOfIt) {
+    EXPECT_FALSE(utility_.answer(1));
+    utility_.showDialog("", "first", "是", "否");
+    utility_.showDialog("", "second", "是", "否");
+    EXPECT_EQ(utility_.openDialog(), "second");
+    EXPECT_FALSE(utility_.answer(3));
+    EXPECT_EQ(utility_.openDialog(), "second");
+    EXPECT_TRUE(utility_.answer(2));
+    EXPECT_FALSE(utility_.answer(2));
+    EXPECT_EQ(posted_.size(), 1u);
+}
+
+TEST_F(NativeUtilityTest, EmailIsRecordedHeadless) {
+    utility_.email("support@fifteen-rooms.example", "", "");
+    EXPECT_EQ(utility_.lastMailAddress(), "support@fifteen-rooms.example");
+    EXPECT_EQ(utility_.lastMailUrl(), "mailto:support@fifteen-rooms.example?subject=&body=");
+    EXPECT_TRUE(posted_.empty());
+}
+
+TEST(MailtoUrlTest, SubjectAndBodyArePercentEncodedUtf8) {
+    const struct {
+        std::string address, subject, body, url;
+    } cases[] = {
+        {"a@b.example", "反馈 意见", "hi there", "mailto:a@b.example?subject=%E5%8F%8D%E9%A6%88%20%E6%84%8F%E8%A7%81&body=hi%20there"},
+        {"a@b.example", "a&b=c?d+e/f", "line one\r\nline two",
+         "mailto:a@b.example?subject=a%26b%3Dc%3Fd%2Be%2Ff&body=line%20one%0D%0Aline%20two"},
+        {"a@b.example", "A-Z_a.z~09", "", "mailto:a@b.example?subject=A-Z_a.z~09&body="},
+        {"x?y@b.example", "", "", "mailto:x%3Fy@b.example?subject=&body="},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mailtoUrl(c.address, c.subject, c.body), c.url);
+}
+
+}  // namespace
+}  // namespace fr

@@ -1,0 +1,148 @@
+#include "fr/Store.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace fr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
+
+const nlohmann::json levels = {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+class StoreTest : public ::testing::Test {
+protected:
+    // A folder the store has to create on its first flush.
+    fs::path folder() const { return temp_.path() / "pref"; }
+    fs::path file() const { return folder() / "record.json"; }
+
+    // A store file on disk holding levels under "saveGame".
+    void writeRecord() {
+        LocalStore store(folder(), "record");
+        store.set("saveGame", levels);
+        ASSERT_TRUE(store.flush());
+    }
+
+private:
+    test::TempFolder temp_;
+};
+
+TEST_F(StoreTest, RecordSurvivesIntoTheNextStore) {
+    {
+        LocalStore first(folder(), "record");
+        EXPECT_FALSE(first.has("saveGame"));
+        EXPECT_TRUE(first.get("saveGame").is_null());
+        first.set("saveGame", levels);
+        first.set("note", "是否退出游戏？");
+        ASSERT_TRUE(first.flush());
+        first.set("note", "changed after the flush");
+    }
+    EXPECT_EQ(nlohmann::json::parse(readBytes(file())).at("saveGame"), levels);
+
+    LocalStore second(folder(), "record");
+    EXPECT_EQ(second.file(), file());
+    EXPECT_FALSE(second.setAside());
+    EXPECT_TRUE(second.has("saveGame"));
+    EXPECT_EQ(second.get("saveGame"), levels);
+    EXPECT_EQ(second.get("note"), "是否退出游戏？");
+}
+
+TEST_F(StoreTest, TornTemporaryFromAnInterruptedFlushIsNeverTheRecord) {
+    writeRecord();
+    writeBytes(fs::path(file()).concat(".tmp"), R"({"saveGame": [2, 2, 2)");
+
+    LocalStore store(folder(), "record");
+    EXPECT_FALSE(store.setAside());
+    EXPECT_EQ(store.get("saveGame"), levels);
+
+    store.set("saveGame", nlohmann::json::array({2}));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(LocalStore(folder(), "record").get("saveGame"), nlohmann::json::array({2}));
+}
+
+TEST_F(StoreTest, DamagedFileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
+    const std::pair<const char*, std::string> damages[] = {
+        {"garbage bytes", std::string("\x00\xFF\xFE garbage", 11)},
+        {"truncated object", R"({"saveGame": [1, 0, 0)"},
+        {"array", "[1, 0, 0]"},
+        {"empty file", ""},
+        {"invalid UTF-8 in a string", "{\"note\": \"\xC3\x28\"}"},
+    };
+    fs::create_directories(folder());
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        writeBytes(file(), bytes);
+
+        ::testing::internal::CaptureStderr();
+        LocalStore store(folder(), "record");
+        const std::string report = ::testing::internal::GetCapturedStderr();
+
+        ASSERT_TRUE(store.setAside());
+        const fs::path aside = *store.setAside();
+        EXPECT_EQ(aside.parent_path(), folder());
+        EXPECT_NE(aside.filename().string().find("record.json.damaged-"), std::string::npos);
+        EXPECT_EQ(readBytes(aside), bytes);
+        EXPECT_FALSE(fs::exists(file()));
+        EXPECT_FALSE(store.has("saveGame"));
+        EXPECT_FALSE(store.has("note"));
+        EXPECT_NE(report.find(file().string()), std::string::npos) << report;
+        EXPECT_NE(report.find(aside.string()), std::string::npos) << report;
+        EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
+    }
+    // Five damaged files within moments of each other: five separate copies, none overwritten.
+    std::size_t kept = 0;
+    for (const auto& entry : fs::directory_iterator(folder())) kept += entry.path() != file();
+    EXPECT_EQ(kept, std::size(damages));
+}
+
+TEST_F(StoreTest, FlushBlockedAtTheTemporaryKeepsTheOldFile) {
+    writeRecord();
+    const std::string before = readBytes(file());
+    LocalStore store(folder(), "record");
+    store.set("saveGame", nlohmann::json::array({2}));
+    // A folder where the temporary must go: no write can get through, even for root.
+    fs::create_directories(fs::path(file()).concat(".tmp") / "blocker");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readBytes(file()), before);
+    EXPECT_EQ(LocalStore(folder(), "record").get("saveGame"), levels);
+}
+
+TEST_F(StoreTest, FlushIntoAFolderThatBecameAFileFails) {
+    writeRecord();
+    LocalStore store(folder(), "record");
+    fs::remove_all(folder());
+    writeBytes(folder(), "not a folder");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readBytes(folder()), "not a folder");
+}
+
+TEST_F(StoreTest, KeepAsideCopiesTheFileUnderANewNameEachTime) {
+    LocalStore empty(folder(), "record");
+    EXPECT_FALSE(empty.keepAside("wrong-length"));
+
+    writeRecord();
+    LocalStore store(folder(), "record");
+    const std::string bytes = readBytes(file());
+    const auto first = store.keepAside("wrong-length");
+    const auto second = store.keepAside("wrong-length");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    for (const auto& copy : {*first, *second}) {
+        EXPECT_EQ(copy.parent_path(), folder());
+        EXPECT_NE(copy.filename().string().find("wrong-length"), std::string::npos);
+        EXPECT_EQ(readBytes(copy), bytes);
+    }
+    EXPECT_EQ(readBytes(file()), bytes);
+}
+
+}  // namespace
+}  // namespace fr
