@@ -1,0 +1,34 @@
+#include "GameHost.h"
+
+#include "BuildSettings.h"
+#include "fr/ShellCommands.h"
+#include "fr/main.h"
+
+namespace fr {
+
+GameHost::GameHost(Runtime& runtime, GameOptions options) : runtime_(runtime), options_(options) {}
+
+Clip& GameHost::pathRoot() {
+    if (!main::inst) throw std::runtime_error("the controller is not on the screen");
+    return *main::inst;
+}
+
+void GameHost::restart() {
+    stopGame(runtime_);
+    startGame(runtime_, options_);
+}
+
+void addGameCommands(Playtest& playtest) { addShellCommands(playtest); }
+
+RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& storeFolder) {
+    RuntimeOptions o;
+    o.headless = headless;
+    o.art = std::filesystem::path(build::sourceAssets) / "art";
+    o.assets = {build::buildAssets, build::sourceAssets};
+    o.font = build::fontFile;
+    o.fontIndex = build::fontIndex;
+    o.storeFolder = storeFolder;
+    return o;
+}
+
+}  // namespace fr

@@ -1,0 +1,109 @@
+// fifteen-rooms: the game in a window, or headless for playtests and screenshots.
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <SDL.h>
+
+#include "BuildSettings.h"
+#include "GameHost.h"
+#include "fr/Random.h"
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    bool window = false;
+    std::optional<std::string> script, store, shot;
+    std::optional<unsigned long long> seed;
+    int language = fr::build::language;
+};
+
+const char* kUsage =
+    "usage: fifteen-rooms [--headless | --window] [--script FILE] [--seed N] [--store DIR]\n"
+    "                     [--language 1|2] [--shot FILE]\n";
+
+std::optional<Args> parse(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--headless") a.headless = true;
+        else if (arg == "--window") a.window = true;
+        else if (arg == "--script") { if (!(a.script = value())) return std::nullopt; }
+        else if (arg == "--store") { if (!(a.store = value())) return std::nullopt; }
+        else if (arg == "--shot") { if (!(a.shot = value())) return std::nullopt; }
+        else if (arg == "--seed") {
+            auto v = value();
+            char* end = nullptr;
+            if (!v) return std::nullopt;
+            a.seed = std::strtoull(v->c_str(), &end, 10);
+            if (*end) return std::nullopt;
+        } else if (arg == "--language") {
+            auto v = value();
+            if (!v || (*v != "1" && *v != "2")) return std::nullopt;
+            a.language = std::stoi(*v);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+std::filesystem::path storeFolder(const Args& a) {
+    if (a.store) return *a.store;
+    if (a.script) {
+        // A playtest starts from a fresh store of its own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "fifteen-rooms-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) return made;
+    }
+    char* pref = SDL_GetPrefPath("FifteenRooms", "fifteen-rooms");
+    std::filesystem::path p = pref ? pref : ".";
+    SDL_free(pref);
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto args = parse(argc, argv);
+    if (!args) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    bool headless = args->headless || (args->script && !args->window);
+    std::filesystem::path store = storeFolder(*args);
+    bool tempStore = args->script && !args->store;
+    int status = 0;
+    try {
+        fr::Runtime runtime(fr::appRuntimeOptions(headless, store));
+        if (args->seed) fr::Random::game().seed(*args->seed);
+        fr::GameOptions options{args->language};
+        fr::GameHost host(runtime, options);
+        fr::startGame(runtime, options);
+        if (args->script) {
+            fr::Playtest playtest(host);
+            fr::addGameCommands(playtest);
+            status = playtest.run(std::filesystem::path(*args->script), std::cerr);
+        } else if (!headless) {
+            runtime.run();
+        }
+        if (args->shot && !runtime.shot(*args->shot)) {
+            std::cerr << "fifteen-rooms: cannot write " << *args->shot << "\n";
+            status = 1;
+        }
+        fr::stopGame(runtime);
+    } catch (const fr::ArtError& e) {
+        std::cerr << "fifteen-rooms: " << e.what() << "\n";
+        status = 2;
+    } catch (const fr::StartError& e) {
+        std::cerr << "fifteen-rooms: " << e.what() << "; use --headless to run without a window\n";
+        status = 2;
+    }
+    if (tempStore) std::filesystem::remove_all(store);
+    return status;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Starting the game on a running runtime.
+#include "fr/Runtime.h"
+
+namespace fr {
+
+struct GameOptions {
+    int language;  // 2 Chinese, 1 English
+};
+
+// The launch options of the running game (the controller reads its language here).
+const GameOptions& gameOptions();
+
+// Creates the root clip GameRoot on the stage and lets it play to the controller.
+void startGame(Runtime& runtime, const GameOptions& options);
+// Ends the game on the stage: everything taken off, platform state back to its start.
+void stopGame(Runtime& runtime);
+
+}  // namespace fr

@@ -1,0 +1,30 @@
+#pragma once
+// A window of the controller's table: a clip with one frame per language.
+#include <string>
+#include <vector>
+
+#include "fr/Clip.h"
+
+namespace fr {
+
+// What showWindow passes to a window.
+struct WindowArgs {
+    std::vector<std::string> lines;  // "message": the lines to show
+    Clip* level = nullptr;           // "tips", "viewbox": the running level container
+};
+
+// Windows do their set-up in setup(), which the controller runs when it places them,
+// with their language frame already shown and args already given.
+class Window : public Clip {
+public:
+    WindowArgs args;
+};
+
+// The running level container as the controller knows it; the level framework builds
+// the real one under the class name "simpleLevel".
+class LevelContainer : public Clip {
+public:
+    int levelNumber = 0;  // the level index, 0 to 14
+};
+
+}  // namespace fr
