@@ -14,9 +14,12 @@ class ArtLibrary;
 class Classes {
 public:
     using Factory = std::function<std::unique_ptr<Clip>()>;
-    static void add(const std::string& name, Factory factory);
+    // `needs` are the instance names (paths joined by '/') the class looks up in its art;
+    // the art checker holds the art to them.
+    static void add(const std::string& name, Factory factory, std::vector<std::string> needs = {});
     static bool has(const std::string& name);
     static std::vector<std::string> names();
+    static const std::vector<std::string>& needs(const std::string& name);
 
     // The art library clips are built from.
     static void useArt(const ArtLibrary* art);
@@ -32,12 +35,12 @@ public:
 
 template <class T>
 struct RegisterClass {
-    explicit RegisterClass(const char* name) {
-        Classes::add(name, [] { return std::unique_ptr<Clip>(new T()); });
+    explicit RegisterClass(const char* name, std::vector<std::string> needs = {}) {
+        Classes::add(name, [] { return std::unique_ptr<Clip>(new T()); }, std::move(needs));
     }
 };
 
 }  // namespace fr
 
-// Registers a clip class under its own name.
-#define FR_CLASS(T) static const ::fr::RegisterClass<T> fr_class_##T(#T)
+// Registers a clip class under its own name, with the instance names it looks up.
+#define FR_CLASS(T, ...) static const ::fr::RegisterClass<T> fr_class_##T(#T, {__VA_ARGS__})

@@ -23,6 +23,9 @@ std::atomic<std::uint64_t> nextGraphicId{1};
 const std::set<std::string> kShapes = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
 const std::set<std::string> kSkipped = {"defs", "title", "desc", "metadata"};
 const std::set<std::string> kOpacity = {"opacity", "fill-opacity", "stroke-opacity"};
+// Elements that could reach outside the art or that the rasteriser cannot draw.
+const std::set<std::string> kForbidden = {"image", "use", "script", "foreignObject", "iframe",
+                                          "clipPath", "mask", "filter", "style"};
 
 void escape(std::ostringstream& out, const char* s) {
     for (; *s; ++s) {
@@ -111,7 +114,7 @@ public:
             writeElement(out, d, false, true);
             defs_ += out.str();
         }
-        auto symbol = clip(root, file_.stem().string(), true);
+        auto symbol = clip(root, file_.stem().string());
         if (faults_.size() != before) return nullptr;
         return symbol;
     }
@@ -128,9 +131,7 @@ private:
 
     // Art may point only inside its own file.
     void checkReferences(const pugi::xml_node& n) {
-        static const std::set<std::string> forbidden = {"image", "use", "script", "foreignObject", "iframe",
-                                                        "clipPath", "mask", "filter", "style"};
-        if (forbidden.count(n.name())) fault(line(n), std::string("<") + n.name() + "> is not supported in art");
+        if (kForbidden.count(n.name())) fault(line(n), std::string("<") + n.name() + "> is not supported in art");
         for (auto a : n.attributes()) {
             std::string name = a.name(), value = a.value();
             bool href = name == "href" || (name.size() > 5 && name.compare(name.size() - 5, 5, ":href") == 0);
@@ -224,7 +225,7 @@ private:
         return {};
     }
 
-    std::shared_ptr<Symbol> clip(const pugi::xml_node& element, std::string name, bool isRoot) {
+    std::shared_ptr<Symbol> clip(const pugi::xml_node& element, std::string name) {
         auto s = std::make_shared<Symbol>();
         s->name = std::move(name);
         s->file = file_.string();
@@ -238,7 +239,7 @@ private:
                 s->frames = std::max(s->frames, fs->highest());
                 if (auto label = c.attribute("data-label")) {
                     if (s->labels.count(label.value())) fault(line(c), std::string("duplicate frame label \"") + label.value() + "\"");
-                    s->labels[label.value()] = fs->highest() == 0 ? 1 : firstFrame(c);
+                    s->labels[label.value()] = firstFrame(c);
                 }
                 Matrix own = ownTransform(c);
                 Context inner{{c}, own, 0};
@@ -248,8 +249,6 @@ private:
                 item(*s, c, FrameSet::all(), ctx);
             }
         }
-        checkDuplicates(*s);
-        (void)isRoot;
         return s;
     }
 
@@ -257,7 +256,7 @@ private:
 
     void item(Symbol& s, const pugi::xml_node& n, const FrameSet& fs, const Context& ctx) {
         std::string tag = n.name();
-        if (kSkipped.count(tag)) return;
+        if (kSkipped.count(tag) || kForbidden.count(tag)) return;
         if (n.attribute("data-frame")) {
             fault(line(n), "frame groups belong directly under a clip");
             return;
@@ -330,6 +329,12 @@ private:
     void namedChild(Symbol& s, const pugi::xml_node& n, const std::string& id, const FrameSet& fs, const Context& ctx) {
         int existing = s.childIndex(id);
         if (existing >= 0) {
+            // The same child on other frames is one child; on the same frame twice it is a fault.
+            for (auto& layer : s.layers)
+                if (layer.kind == Layer::Kind::Child && layer.index == existing && overlap(layer.frames, fs, s.frames)) {
+                    fault(line(n), "duplicate id \"" + id + "\" in " + s.name);
+                    return;
+                }
             s.layers.push_back({Layer::Kind::Child, existing, fs});
             return;
         }
@@ -352,7 +357,7 @@ private:
             c.kind = ChildSpec::Kind::Inline;
             c.className = n.attribute("data-class").value();
             c.placement = ctx.matrix * ownTransform(n);
-            c.inlineSymbol = clip(n, s.name + "/" + id, false);
+            c.inlineSymbol = clip(n, s.name + "/" + id);
         } else {
             // A lone named shape is a one-shape clip: hotspots are often just a rect.
             c.kind = ChildSpec::Kind::Inline;
@@ -370,20 +375,10 @@ private:
         s.layers.push_back({Layer::Kind::Child, int(s.children.size() - 1), fs});
     }
 
-    void checkDuplicates(const Symbol& s) {
-        for (size_t i = 0; i < s.layers.size(); ++i) {
-            if (s.layers[i].kind != Layer::Kind::Child) continue;
-            for (size_t j = i + 1; j < s.layers.size(); ++j) {
-                if (s.layers[j].kind != Layer::Kind::Child || s.layers[j].index != s.layers[i].index) continue;
-                for (int f = 1; f <= s.frames; ++f) {
-                    if (s.layers[i].frames.contains(f) && s.layers[j].frames.contains(f)) {
-                        const auto& c = s.children[size_t(s.layers[i].index)];
-                        fault(c.line, "duplicate id \"" + c.id + "\" in " + s.name);
-                        return;
-                    }
-                }
-            }
-        }
+    static bool overlap(const FrameSet& a, const FrameSet& b, int frames) {
+        for (int f = 1; f <= std::max({frames, a.highest(), b.highest(), 1}); ++f)
+            if (a.contains(f) && b.contains(f)) return true;
+        return false;
     }
 
     std::filesystem::path file_;

@@ -8,10 +8,23 @@ std::map<std::string, Classes::Factory>& registry() {
     static std::map<std::string, Classes::Factory> r;
     return r;
 }
+std::map<std::string, std::vector<std::string>>& needList() {
+    static std::map<std::string, std::vector<std::string>> r;
+    return r;
+}
 const ArtLibrary* library = nullptr;
 }  // namespace
 
-void Classes::add(const std::string& name, Factory factory) { registry()[name] = std::move(factory); }
+void Classes::add(const std::string& name, Factory factory, std::vector<std::string> needs) {
+    registry()[name] = std::move(factory);
+    needList()[name] = std::move(needs);
+}
+
+const std::vector<std::string>& Classes::needs(const std::string& name) {
+    static const std::vector<std::string> none;
+    auto it = needList().find(name);
+    return it == needList().end() ? none : it->second;
+}
 bool Classes::has(const std::string& name) { return registry().count(name) != 0; }
 
 std::vector<std::string> Classes::names() {

@@ -1,0 +1,124 @@
+// The playtest runner on the fixture scene: taps, checks and the failure format.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "FixtureRuntime.h"
+#include "fr/Classes.h"
+#include "fr/Playtest.h"
+#include "fr/Random.h"
+
+namespace fr {
+namespace {
+
+struct FixtureHost : Playtest::Host {
+    test::FixtureRuntime rt;
+    Clip* top = nullptr;
+    int restarts = 0;
+    FixtureHost() { start(); }
+    void start() {
+        top = &rt.stage().root().addChild(std::make_unique<Clip>());
+        auto& scene = top->addChild(Classes::make("fixture_scene"));
+        scene.name = "scene";
+        scene.child("h1").onTap([&scene] { scene.clip("door").gotoAndStop("open"); });
+        scene.clip("door").child("gotoWin").onTap([this] { rt.runtime->stage().quit(); });
+        rt.stage().settle();
+    }
+    Runtime& runtime() override { return *rt.runtime; }
+    Clip& pathRoot() override { return *top; }
+    void restart() override {
+        rt.stage().reset();
+        ++restarts;
+        start();
+    }
+};
+
+struct PlaytestTest : ::testing::Test {
+    FixtureHost host;
+    Playtest playtest{host};
+    std::ostringstream err;
+    int run(const std::string& script) { return playtest.run(script, "fixture.play", err); }
+};
+
+TEST_F(PlaytestTest, TapsThroughTheFixtureScene) {
+    EXPECT_EQ(run("# the door opens on the hotspot\n"
+                  "expect frame scene/door 1\n"
+                  "expect hidden scene/door/gotoWin\n"
+                  "tap scene/h1\n"
+                  "\n"
+                  "expect frame scene/door 2\n"
+                  "expect shown scene/door/gotoWin\n"
+                  "expect text scene/txt \"欢迎 Welcome\"\n"
+                  "wait 100\n"
+                  "frames 3\n"
+                  "restart\n"
+                  "expect frame scene/door 1\n"
+                  "tap 110 110\n"
+                  "tap scene/door/gotoWin\n"
+                  "expect quit\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(host.restarts, 1);
+}
+
+TEST_F(PlaytestTest, FailuresNameFileLineCommandAndReason) {
+    struct Case {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"wait 10\ntap scene/door/gotoWin\n", "fixture.play:2: tap scene/door/gotoWin: scene/door/gotoWin is not shown\n"},
+        {"tap scene/nothing\n", "fixture.play:1: tap scene/nothing: no object \"nothing\" in scene\n"},
+        {"expect frame scene/door 2\n", "fixture.play:1: expect frame scene/door 2: frame 1\n"},
+        {"expect text scene/txt \"Hello\"\n",
+         "fixture.play:1: expect text scene/txt Hello: the text is \"欢迎 Welcome\"\n"},
+        {"jump scene/h1\n", "fixture.play:1: jump scene/h1: unknown command \"jump\"\n"},
+        {"expect smell roses\n", "fixture.play:1: expect smell roses: unknown command \"expect smell\"\n"},
+        {"expect text scene/txt \"open\n", "fixture.play:1: expect text scene/txt \"open: a quoted text is not closed\n"},
+        {"wait soon\n", "fixture.play:1: wait soon: expects MS, a number of milliseconds\n"},
+        {"random 1.5\n", "fixture.play:1: random 1.5: \"1.5\" is not a value in [0, 1)\n"},
+        {"expect sounds click\n", "fixture.play:1: expect sounds click: heard none\n"},
+        {"expect quit\n", "fixture.play:1: expect quit: the app is still running\n"},
+        {"dialog 1\n", "fixture.play:1: dialog 1: no dialog is open\n"},
+    };
+    for (auto& c : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(playtest.run(c.script, "fixture.play", out), 1) << c.script;
+        EXPECT_EQ(out.str(), c.message);
+    }
+}
+
+TEST_F(PlaytestTest, ATapThatWouldReachAnotherObjectFailsNamingIt) {
+    Clip& scene = host.top->clip("scene");
+    // The hotspot moves under the button: the button is drawn above it.
+    scene.child("h1").x = 360;
+    scene.child("h1").y = 290;
+    scene.clip("play_bt").scaleX = 3;
+    scene.clip("play_bt").scaleY = 3;
+    scene.clip("play_bt").x = 300;
+    EXPECT_EQ(run("tap scene/h1\n"), 1);
+    EXPECT_EQ(err.str(), "fixture.play:1: tap scene/h1: the tap would reach scene/play_bt\n");
+}
+
+TEST_F(PlaytestTest, ButtonsThatTakeTheirChildrensTapsAcceptTapsOnThem) {
+    int taps = 0;
+    Clip& button = host.top->clip("scene").clip("play_bt");
+    button.mouseChildren = false;
+    button.onTap([&] { ++taps; });
+    EXPECT_EQ(run("tap scene/play_bt/star\ntap scene/play_bt\n"), 0) << err.str();
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(PlaytestTest, RandomValuesComeFirstAndDrawsFollowTheHelpers) {
+    EXPECT_EQ(run("seed 7\nrandom 0.5 0.99 0\n"), 0) << err.str();
+    std::vector<int> pool{1, 2, 3, 4};
+    EXPECT_EQ(Random::game().takeOne(pool), 3);
+    EXPECT_EQ(Random::game().between(1, 6), 6);
+    EXPECT_EQ(Random::game().index(3), 0);
+    EXPECT_EQ(pool, (std::vector<int>{1, 2, 4}));
+    double u = Random::game().next();
+    EXPECT_GE(u, 0);
+    EXPECT_LT(u, 1);
+}
+
+}  // namespace
+}  // namespace fr
