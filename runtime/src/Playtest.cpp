@@ -133,11 +133,10 @@ DisplayObject* Playtest::resolve(const std::string& path, std::string& why) {
 std::string Playtest::pathOf(const DisplayObject* object) {
     std::string out;
     const DisplayObject* root = &host_.pathRoot();
-    for (const DisplayObject* o = object; o && o != root; o = o->parent()) {
-        std::string name = o->name.empty() ? "(unnamed)" : o->name;
-        if (auto* c = dynamic_cast<const Clip*>(o); c && o->name.empty()) name = c->describe();
-        out = out.empty() ? name : name + "/" + out;
-    }
+    // Unnamed parts (static text, drawn shapes) are named by the object they belong to.
+    while (object && object != root && object->name.empty()) object = object->parent();
+    for (const DisplayObject* o = object; o && o != root; o = o->parent())
+        out = out.empty() ? o->name : o->name + "/" + out;
     return out.empty() ? "(nothing)" : out;
 }
 
