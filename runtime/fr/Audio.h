@@ -13,7 +13,7 @@ namespace fr {
 // One loaded sound asset, kept for the life of the app.
 class Sound {
 public:
-    Sound(std::string asset, std::string label, Mix_Chunk* chunk);
+    Sound(std::string asset, std::string label, Mix_Chunk* chunk, double seconds);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -21,13 +21,14 @@ public:
     const std::string& asset() const { return asset_; }
     // The name the game knows the sound by; reported to the observer.
     const std::string& label() const { return label_; }
-    double seconds() const;
+    double seconds() const { return seconds_; }
     Mix_Chunk* chunk() const { return chunk_; }
 
 private:
     std::string asset_;
     std::string label_;
     Mix_Chunk* chunk_;
+    double seconds_;
 };
 
 struct SoundStart {
@@ -81,6 +82,7 @@ public:
 private:
     friend class SoundChannel;
     bool owns(int channel, unsigned long long serial) const;
+    int freeChannel();
     void applyVolume(int channel, double volume);
 
     std::vector<std::string> folders_;

@@ -1,0 +1,172 @@
+#include "fr/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace fr {
+namespace {
+
+// Enough for every effect of a busy scene plus the music; more are added when all are taken.
+constexpr int firstChannelCount = 32;
+
+double clampVolume(double volume) {
+    return volume > 0 ? std::min(volume, 1.0) : 0.0;
+}
+
+int mixLevel(double volume) {
+    return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME));
+}
+
+double secondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return frameBytes > 0 && frequency > 0 ? double(bytes) / frameBytes / frequency : 0.0;
+}
+
+// Without a device the samples are kept as the file holds them, so the sound still has its
+// length and the game can go on as if it played.
+Mix_Chunk* loadUnconverted(SDL_RWops* file, double& seconds) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV_RW(file, 1, &spec, &samples, &bytes)) {
+        return nullptr;
+    }
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_FreeWAV(samples);
+        return nullptr;
+    }
+    *chunk = Mix_Chunk{1, samples, bytes, MIX_MAX_VOLUME};
+    seconds = secondsOf(bytes, spec.freq, spec.format, spec.channels);
+    return chunk;
+}
+
+Mix_Chunk* loadForMixer(SDL_RWops* file, double& seconds) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (chunk && Mix_QuerySpec(&frequency, &format, &channels)) {
+        seconds = secondsOf(chunk->alen, frequency, format, channels);
+    }
+    return chunk;
+}
+
+}  // namespace
+
+Sound::Sound(std::string asset, std::string label, Mix_Chunk* chunk, double seconds)
+    : asset_(std::move(asset)), label_(std::move(label)), chunk_(chunk), seconds_(seconds) {}
+
+Sound::~Sound() {
+    Mix_FreeChunk(chunk_);
+}
+
+void SoundChannel::setVolume(double volume) {
+    volume_ = clampVolume(volume);
+    if (playing()) {
+        audio_->applyVolume(channel_, volume_);
+    }
+}
+
+bool SoundChannel::playing() const {
+    return audio_ && audio_->owns(channel_, serial_);
+}
+
+Audio::Audio(std::vector<std::string> soundFolders) : folders_(std::move(soundFolders)) {
+    open_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!open_) {
+        SDL_Log("No sound device, the game plays silently: %s", Mix_GetError());
+        return;
+    }
+    channelSerial_.assign(Mix_AllocateChannels(firstChannelCount), 0);
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+}
+
+Audio::~Audio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+}
+
+std::shared_ptr<Sound> Audio::load(const std::string& asset, const std::string& label) {
+    for (const std::string& folder : folders_) {
+        const std::string path = folder + "/" + asset + ".wav";
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) {
+            continue;
+        }
+        double seconds = 0;
+        Mix_Chunk* chunk = open_ ? loadForMixer(file, seconds) : loadUnconverted(file, seconds);
+        if (!chunk) {
+            throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " +
+                                     SDL_GetError());
+        }
+        return std::make_shared<Sound>(asset, label, chunk, seconds);
+    }
+    std::string searched;
+    for (const std::string& folder : folders_) {
+        searched += (searched.empty() ? "" : ", ") + folder;
+    }
+    throw std::runtime_error("sound asset " + asset + " is in none of the sound folders (" + searched + ")");
+}
+
+SoundChannel Audio::play(const Sound& sound, double volume, int loops) {
+    SoundChannel handle;
+    handle.audio_ = this;
+    handle.volume_ = clampVolume(volume);
+    loops = std::max(loops, 0);
+    const int channel = open_ ? freeChannel() : -1;
+    if (channel >= 0) {
+        // The volume goes on before the start, so not one sample plays at the channel's old volume.
+        applyVolume(channel, handle.volume_);
+        if (Mix_PlayChannel(channel, sound.chunk(), loops) == channel) {
+            handle.channel_ = channel;
+            handle.serial_ = nextSerial_++;
+            channelSerial_[channel] = handle.serial_;
+        } else {
+            SDL_Log("Sound %s did not start: %s", sound.asset().c_str(), Mix_GetError());
+        }
+    }
+    const SoundStart start{sound.label(), handle.volume_, loops};
+    for (const Observer& observer : observers_) {
+        observer(start);
+    }
+    return handle;
+}
+
+void Audio::setGlobalVolume(double volume) {
+    globalVolume_ = clampVolume(volume);
+    if (open_) {
+        Mix_MasterVolume(mixLevel(globalVolume_));
+    }
+}
+
+void Audio::addObserver(Observer observer) {
+    observers_.push_back(std::move(observer));
+}
+
+bool Audio::owns(int channel, unsigned long long serial) const {
+    return open_ && channel >= 0 && channel < int(channelSerial_.size()) && channelSerial_[channel] == serial &&
+           Mix_Playing(channel);
+}
+
+int Audio::freeChannel() {
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel >= 0) {
+        return channel;
+    }
+    const int taken = int(channelSerial_.size());
+    channelSerial_.resize(std::max(taken, Mix_AllocateChannels(taken * 2)), 0);
+    return int(channelSerial_.size()) > taken ? taken : -1;
+}
+
+void Audio::applyVolume(int channel, double volume) {
+    Mix_Volume(channel, mixLevel(volume));
+}
+
+}  // namespace fr

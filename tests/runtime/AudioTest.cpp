@@ -1,0 +1,217 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "fr/Audio.h"
+
+namespace fr {
+namespace {
+
+// A mono 16-bit tone of the given length, as the sound assets are stored.
+std::string toneWav(double seconds) {
+    constexpr int rate = 22050;
+    const auto frames = std::uint32_t(seconds * rate);
+    std::string bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(char((value >> (8 * i)) & 0xff));
+    };
+    bytes += "RIFF";
+    put(36 + frames * 2, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        put(std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))), 2);
+    }
+    return bytes;
+}
+
+// The volume of every mixer channel that is sounding now.
+std::vector<int> soundingVolumes() {
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+    }
+    return volumes;
+}
+
+// The app starts SDL's audio before it makes its Audio; headless, on the dummy driver.
+struct DummyAudioDriver {
+    DummyAudioDriver() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    }
+    ~DummyAudioDriver() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
+class AudioTest : public ::testing::Test {
+protected:
+    AudioTest() {
+        test::writeBytes(second.path() / "s_only_second.wav", toneWav(1.0));
+        test::writeBytes(first.path() / "s_both.wav", toneWav(0.5));
+        test::writeBytes(second.path() / "s_both.wav", toneWav(2.0));
+        // Long enough to be still sounding when a test ends.
+        test::writeBytes(first.path() / "s_long.wav", toneWav(20.0));
+    }
+
+    std::vector<std::string> folders() const {
+        return {first.path().string(), second.path().string()};
+    }
+
+    DummyAudioDriver driver;
+    test::TempFolder first;
+    test::TempFolder second;
+    std::unique_ptr<Audio> audio = std::make_unique<Audio>(folders());
+};
+
+TEST_F(AudioTest, LoadsFromTheFirstFolderThatHasTheAsset) {
+    const auto both = audio->load("s_both", "both");
+    EXPECT_EQ(both->asset(), "s_both");
+    EXPECT_EQ(both->label(), "both");
+    EXPECT_NEAR(both->seconds(), 0.5, 0.01);
+    EXPECT_NEAR(audio->load("s_only_second", "only")->seconds(), 1.0, 0.01);
+}
+
+TEST_F(AudioTest, MissingAssetErrorNamesIt) {
+    try {
+        audio->load("s_nowhere", "nowhere");
+        FAIL() << "a missing sound loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("s_nowhere"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(AudioTest, UnreadableAssetErrorNamesIt) {
+    test::writeBytes(first.path() / "s_torn.wav", toneWav(1.0).substr(0, 30));
+    try {
+        audio->load("s_torn", "torn");
+        FAIL() << "a torn sound loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("s_torn"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(AudioTest, ObserversSeeEveryStartWithLabelVolumeAndLoops) {
+    std::vector<SoundStart> heard;
+    int secondObserverCalls = 0;
+    audio->addObserver([&heard](const SoundStart& start) { heard.push_back(start); });
+    audio->addObserver([&secondObserverCalls](const SoundStart&) { ++secondObserverCalls; });
+    const auto both = audio->load("s_both", "click");
+    const auto music = audio->load("s_long", "music");
+    audio->play(*both, 0.5);
+    audio->play(*music, 1.0, 999);
+    audio->play(*both, 3.0);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].label, "click");
+    EXPECT_DOUBLE_EQ(heard[0].volume, 0.5);
+    EXPECT_EQ(heard[0].loops, 0);
+    EXPECT_EQ(heard[1].label, "music");
+    EXPECT_EQ(heard[1].loops, 999);
+    EXPECT_DOUBLE_EQ(heard[2].volume, 1.0) << "volumes are kept within 0 to 1";
+    EXPECT_EQ(secondObserverCalls, 3);
+}
+
+TEST_F(AudioTest, PlaceholderKeepsItsVolumeAndPlaysNothing) {
+    SoundChannel placeholder;
+    placeholder.setVolume(0.25);
+    EXPECT_DOUBLE_EQ(placeholder.volume(), 0.25);
+    EXPECT_FALSE(placeholder.playing());
+    EXPECT_TRUE(soundingVolumes().empty());
+}
+
+TEST_F(AudioTest, HandleVolumeIsItsChannelVolume) {
+    const auto sound = audio->load("s_long", "long");
+    SoundChannel channel = audio->play(*sound, 0.5);
+    EXPECT_TRUE(channel.playing());
+    EXPECT_EQ(soundingVolumes(), std::vector<int>{MIX_MAX_VOLUME / 2});
+    channel.setVolume(0);
+    EXPECT_EQ(soundingVolumes(), std::vector<int>{0});
+    EXPECT_TRUE(channel.playing());
+}
+
+TEST_F(AudioTest, EndedHandleLeavesTheNewerSoundOnItsChannelAlone) {
+    const auto sound = audio->load("s_long", "long");
+    SoundChannel ended = audio->play(*sound, 1.0);
+    Mix_HaltChannel(-1);
+    EXPECT_FALSE(ended.playing());
+    SoundChannel newer = audio->play(*sound, 1.0);
+    ended.setVolume(0);
+    EXPECT_DOUBLE_EQ(ended.volume(), 0.0);
+    EXPECT_EQ(soundingVolumes(), std::vector<int>{MIX_MAX_VOLUME});
+    EXPECT_TRUE(newer.playing());
+    newer.setVolume(0.5);
+    EXPECT_EQ(soundingVolumes(), std::vector<int>{MIX_MAX_VOLUME / 2});
+}
+
+TEST_F(AudioTest, ManySoundsOverlap) {
+    const auto sound = audio->load("s_long", "long");
+    std::vector<SoundChannel> channels;
+    for (int i = 0; i < 80; ++i) channels.push_back(audio->play(*sound, 1.0));
+    for (const SoundChannel& channel : channels) EXPECT_TRUE(channel.playing());
+    EXPECT_EQ(soundingVolumes().size(), channels.size());
+}
+
+TEST_F(AudioTest, GlobalVolumeScalesTheWholeMixer) {
+    const auto sound = audio->load("s_long", "long");
+    SoundChannel channel = audio->play(*sound, 0.5);
+    audio->setGlobalVolume(0.5);
+    EXPECT_DOUBLE_EQ(audio->globalVolume(), 0.5);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_DOUBLE_EQ(channel.volume(), 0.5);
+    EXPECT_EQ(soundingVolumes(), std::vector<int>{MIX_MAX_VOLUME / 2}) << "the handle keeps its own volume";
+    audio->setGlobalVolume(0);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+
+    audio = std::make_unique<Audio>(folders());
+    EXPECT_DOUBLE_EQ(audio->globalVolume(), 1.0);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "a new start is heard again";
+}
+
+// No audio driver at all: the game still loads, starts and reports its sounds.
+class AudioWithoutDeviceTest : public ::testing::Test {
+protected:
+    AudioWithoutDeviceTest() {
+        while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+        test::writeBytes(folder.path() / "s_tone.wav", toneWav(1.5));
+    }
+    ~AudioWithoutDeviceTest() override { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    test::TempFolder folder;
+};
+
+TEST_F(AudioWithoutDeviceTest, SoundsLoadStartAndReportSilently) {
+    Audio audio({folder.path().string()});
+    std::vector<SoundStart> heard;
+    audio.addObserver([&heard](const SoundStart& start) { heard.push_back(start); });
+    const auto tone = audio.load("s_tone", "ok");
+    EXPECT_NEAR(tone->seconds(), 1.5, 0.01);
+    SoundChannel channel = audio.play(*tone, 0.75, 2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].label, "ok");
+    EXPECT_DOUBLE_EQ(heard[0].volume, 0.75);
+    EXPECT_EQ(heard[0].loops, 2);
+    EXPECT_FALSE(channel.playing());
+    channel.setVolume(0.25);
+    EXPECT_DOUBLE_EQ(channel.volume(), 0.25);
+    audio.setGlobalVolume(0);
+    EXPECT_DOUBLE_EQ(audio.globalVolume(), 0.0);
+    EXPECT_THROW(audio.load("s_nowhere", "nowhere"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace fr
