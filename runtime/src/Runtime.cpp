@@ -1,5 +1,7 @@
 #include "fr/Runtime.h"
 
+#include <cstdio>
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -137,13 +139,20 @@ void Runtime::run() {
     while (!stage_.quitRequested()) {
         SDL_Event e;
         double toNextFrame = Stage::kFrameMs - std::fmod(stage_.now(), Stage::kFrameMs);
-        if (SDL_WaitEventTimeout(&e, std::max(1, int(toNextFrame)))) {
-            handle(e);
-            while (SDL_PollEvent(&e)) handle(e);
+        // A fault in a handler (art the code asks for and lacks) is reported, and the
+        // game goes on from where it was.
+        try {
+            if (SDL_WaitEventTimeout(&e, std::max(1, int(toNextFrame)))) {
+                handle(e);
+                while (SDL_PollEvent(&e)) handle(e);
+            }
+            Uint64 now = SDL_GetTicks64();
+            stage_.advance(double(std::min<Uint64>(now - last, 100)));
+            last = now;
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "fifteen-rooms: %s\n", ex.what());
+            last = SDL_GetTicks64();
         }
-        Uint64 now = SDL_GetTicks64();
-        stage_.advance(double(std::min<Uint64>(now - last, 100)));
-        last = now;
         if (stage_.keepAwake()) SDL_DisableScreenSaver();
         else SDL_EnableScreenSaver();
         render();

@@ -25,6 +25,9 @@ public:
 class LevelContainer : public Clip {
 public:
     int levelNumber = 0;  // the level index, 0 to 14
+    // Given the level index at creation, before the container replaces anything on the
+    // screen: a level that cannot be built is refused here (ArtError naming what is missing).
+    virtual void prepare(int levelIndex) { levelNumber = levelIndex; }
 };
 
 }  // namespace fr
