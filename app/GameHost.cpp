@@ -1,6 +1,7 @@
 #include "GameHost.h"
 
 #include "BuildSettings.h"
+#include "fr/LevelCommands.h"
 #include "fr/ShellCommands.h"
 #include "fr/main.h"
 
@@ -18,7 +19,10 @@ void GameHost::restart() {
     startGame(runtime_, options_);
 }
 
-void addGameCommands(Playtest& playtest) { addShellCommands(playtest); }
+void addGameCommands(Playtest& playtest) {
+    addShellCommands(playtest);
+    addLevelCommands(playtest);
+}
 
 RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& storeFolder) {
     RuntimeOptions o;

@@ -29,6 +29,7 @@ public:
 
 private:
     void help();
+    bool armed_[5] = {};
 };
 
 }  // namespace fr

@@ -30,6 +30,7 @@ public:
     static std::string sceneClass(int levelIndex, int sceneIndex);
     static const char* closingSound(int levelIndex);
 
+    ~simpleLevel() override;
     // Refuses a level whose scene classes are not built: ArtError naming the class.
     void prepare(int levelIndex) override;
     void setup() override;

@@ -1,0 +1,68 @@
+#include "fr/LevelCommands.h"
+
+#include "fr/main.h"
+#include "fr/simpleLevel.h"
+
+namespace fr {
+namespace {
+
+std::string list(const std::vector<int>& values) {
+    std::string out;
+    for (int v : values) out += (out.empty() ? "" : " ") + std::to_string(v);
+    return out;
+}
+
+// Whole numbers, or the reason they are not.
+std::string numbers(const Playtest::Args& args, std::vector<int>& out) {
+    for (auto& a : args) {
+        long long v;
+        if (!parseInt(a, v)) return "\"" + a + "\" is not a whole number";
+        out.push_back(int(v));
+    }
+    return "";
+}
+
+}  // namespace
+
+void addLevelCommands(Playtest& playtest) {
+    playtest.add("level", [](const Playtest::Args& a) -> std::string {
+        long long n;
+        if (a.size() != 1 || !parseInt(a[0], n) || n < 1 || n > 15) return "expects N, a level number 1 to 15";
+        main::inst->showLevel(int(n) - 1);
+        return "";
+    });
+    playtest.add("select", [&playtest](const Playtest::Args& a) -> std::string {
+        long long item;
+        if (a.size() != 1 || !parseInt(a[0], item)) return "expects ITEM, an item id";
+        simpleLevel* level = simpleLevel::running();
+        if (!level) return "no level is running";
+        for (int slot = 0; slot < 5; ++slot)
+            if (level->itemsContainer[size_t(slot)] == item) return playtest.tap("level/ui/cont" + std::to_string(slot + 1));
+        return "no slot holds item " + a[0] + " (slots: " +
+               list({level->itemsContainer.begin(), level->itemsContainer.end()}) + ")";
+    });
+    struct Check {
+        const char* name;
+        size_t count;  // 0: any number
+        std::function<std::vector<int>(simpleLevel&)> value;
+    };
+    const Check checks[] = {
+        {"expect scene", 1, [](simpleLevel& l) { return std::vector<int>{l.current}; }},
+        {"expect items", 5, [](simpleLevel& l) { return std::vector<int>(l.itemsContainer.begin(), l.itemsContainer.end()); }},
+        {"expect selected", 1, [](simpleLevel& l) { return std::vector<int>{l.selectedItem.item}; }},
+        {"expect answers", 0, [](simpleLevel& l) { return l.getCurAnswerState(); }},
+    };
+    for (auto& c : checks) {
+        playtest.add(c.name, [c](const Playtest::Args& a) -> std::string {
+            std::vector<int> want;
+            if (auto bad = numbers(a, want); !bad.empty()) return bad;
+            if (c.count && want.size() != c.count) return "expects " + std::to_string(c.count) + " values";
+            simpleLevel* level = simpleLevel::running();
+            if (!level) return "no level is running";
+            auto have = c.value(*level);
+            return have == want ? "" : "found " + list(have);
+        });
+    }
+}
+
+}  // namespace fr

@@ -1,0 +1,75 @@
+#include "fr/ingame_menu_mc.h"
+
+#include "fr/Buttons.h"
+#include "fr/Classes.h"
+#include "fr/ItemIcon.h"
+#include "fr/TextField.h"
+#include "fr/char_mc_451.h"
+#include "fr/main.h"
+#include "fr/simpleLevel.h"
+
+namespace fr {
+
+FR_CLASS(ingame_menu_mc, "cont1/item_mc", "cont1/hint_mc", "cont2/item_mc", "cont2/hint_mc", "cont3/item_mc",
+         "cont3/hint_mc", "cont4/item_mc", "cont4/hint_mc", "cont5/item_mc", "cont5/hint_mc", "back_bt", "options_bt",
+         "help_bt", "view_bt", "useTF", "tutorial_mc/txt", "tutorial_mc/txtT");
+
+char_mc_451& ingame_menu_mc::tutorial() const { return get<char_mc_451>("tutorial_mc"); }
+
+void ingame_menu_mc::setup() {
+    for (const char* name : {"options_bt", "back_bt", "help_bt", "view_bt"}) makeButton(clip(name));
+    clip("options_bt").onTap([] { main::inst->showWindow("options_ingame"); });
+    clip("back_bt").onTap([this] { level->showScene(level->backScene); });
+    clip("help_bt").onTap([this] { help(); });
+    clip("view_bt").onTap([this] {
+        if (useNum > 0) main::inst->showWindow("viewbox", false, WindowArgs{{}, level});
+    });
+    for (int k = 0; k < 5; ++k) setContainer(k, -1);
+    tutorial().visible = false;
+    text("useTF").text = std::to_string(useNum);
+    if (level->levelNumber == 1) {
+        auto& notice = addChild(Classes::make("FreeTip"));
+        notice.gotoAndStop(main::inst->language);
+        notice.x = 71;
+        notice.y = 80;
+    }
+}
+
+void ingame_menu_mc::setContainer(int k, int item) {
+    Clip& s = slot(k);
+    auto& icon = s.get<item_icon_mc>("item_mc");
+    if (item != -1) {
+        icon.showIcon(item_icon_mc::label(level->levelNumber, item));
+        icon.visible = true;
+        makeButton(s);
+        if (!armed_[k]) s.onTap([this, k] { level->selectItem(k); });
+        armed_[k] = true;
+        return;
+    }
+    icon.visible = false;
+    s.gotoAndStop(1);
+    s.buttonMode = false;
+    s.clearListeners();
+    armed_[k] = false;
+}
+
+void ingame_menu_mc::selectContainer(int k, bool on) { slot(k).gotoAndStop(on ? 2 : 1); }
+void ingame_menu_mc::hintContainer(int k, bool on) { slot(k).child("hint_mc").visible = on; }
+void ingame_menu_mc::showBackButton(bool on) { child("back_bt").visible = on; }
+
+void ingame_menu_mc::showTutorial(bool show, std::vector<std::string> lines, std::function<void()> then) {
+    if (show) tutorial().speak(std::move(lines), std::move(then));
+    tutorial().visible = show;
+}
+
+void ingame_menu_mc::help() {
+    auto& steps = level->getCurAnswerState();
+    if (steps.empty() || steps.back() != 0) return;
+    main::inst->tipsState[size_t(level->levelNumber)] = 1;
+    main::inst->writeSO();
+    main::inst->showWindow("tips", false, WindowArgs{{}, level});
+    ++useNum;
+    text("useTF").text = std::to_string(useNum);
+}
+
+}  // namespace fr

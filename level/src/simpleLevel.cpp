@@ -1,0 +1,176 @@
+#include "fr/simpleLevel.h"
+
+#include <cstdio>
+
+#include "fr/Classes.h"
+#include "fr/GameRoot.h"
+#include "fr/TipsBoard.h"
+#include "fr/ingame_menu_mc.h"
+#include "fr/main.h"
+
+namespace fr {
+namespace {
+
+constexpr int kScenes[15] = {7, 8, 6, 7, 9, 7, 6, 7, 6, 7, 7, 7, 6, 4, 7};
+// The level's closing sound, none for the tutorial and a few quiet exits.
+constexpr const char* kClosing[15] = {nullptr, "win", "wooden_door", nullptr, nullptr, "win", "wooden_door", "win",
+                                      "win", "wooden_door", nullptr, nullptr, nullptr, "stone_door", "stone_door"};
+
+simpleLevel* runningLevel = nullptr;
+
+}  // namespace
+
+FR_CLASS(simpleLevel);
+
+int simpleLevel::sceneCount(int levelIndex) { return kScenes[levelIndex]; }
+
+std::string simpleLevel::sceneClass(int levelIndex, int sceneIndex) {
+    char name[32];
+    std::snprintf(name, sizeof name, "scene%02d_%d", levelIndex + 1, sceneIndex + 1);
+    return name;
+}
+
+const char* simpleLevel::closingSound(int levelIndex) { return kClosing[levelIndex]; }
+
+simpleLevel* simpleLevel::running() { return runningLevel && runningLevel->parent() ? runningLevel : nullptr; }
+
+simpleLevel::~simpleLevel() {
+    if (runningLevel == this) runningLevel = nullptr;
+}
+
+void simpleLevel::prepare(int levelIndex) {
+    if (levelIndex < 0 || levelIndex >= 15) throw ArtError("there is no level index " + std::to_string(levelIndex));
+    for (int m = 0; m < sceneCount(levelIndex); ++m) {
+        std::string name = sceneClass(levelIndex, m);
+        if (!Classes::has(name))
+            throw ArtError("level " + std::to_string(levelIndex + 1) + " is not built: no scene class \"" + name + "\"");
+    }
+    levelNumber = levelIndex;
+}
+
+void simpleLevel::setup() {
+    runningLevel = this;
+    for (int m = 0; m < sceneCount(levelNumber); ++m) {
+        auto scene = Classes::make(sceneClass(levelNumber, m));
+        scene->name = sceneClass(levelNumber, m);
+        scene->visible = false;
+        scenesArray.push_back(&addChild(std::move(scene)));
+    }
+    itemsContainer.fill(-1);
+    selectedItem = {};
+    itemsCombinations.clear();
+    auto made = Classes::make("ingame_menu_mc");
+    auto* menu = dynamic_cast<ingame_menu_mc*>(made.get());
+    if (!menu) throw ArtError("ingame_menu_mc is not the in-game interface class");
+    menu->name = "ui";
+    menu->level = this;
+    ui = &addChild(std::unique_ptr<ingame_menu_mc>(static_cast<ingame_menu_mc*>(made.release())));
+    ui->runSetup();
+    showScene(0);
+    _curAnswerState.assign(TipsBoard::steps(main::inst->language, levelNumber).size(), 0);
+    // The scenes' setups run after this one returns, in scene index order, before any tap.
+}
+
+void simpleLevel::showScene(int i) {
+    playSound("click");
+    if (current != 0) scenesArray[size_t(current)]->visible = false;
+    current = i;
+    scenesArray.at(size_t(i))->visible = true;
+    showBackButton(i != 0);
+    backScene = 0;
+}
+
+void simpleLevel::addItem(int id) {
+    playSound("take");
+    for (int slot = 0; slot < 5; ++slot) {
+        if (itemsContainer[size_t(slot)] != -1) continue;
+        itemsContainer[size_t(slot)] = id;
+        ui->setContainer(slot, id);
+        return;
+    }
+    // Five slots hold five items; no level hands out a sixth.
+    std::fprintf(stderr, "fifteen-rooms: level %d: item %d found the inventory full\n", levelNumber + 1, id);
+}
+
+void simpleLevel::selectItem(int slot) {
+    playSound("click");
+    int tapped = itemsContainer.at(size_t(slot));
+    if (selectedItem.item == -1) {
+        selectedItem = {slot, tapped};
+        ui->selectContainer(slot, true);
+        return;
+    }
+    if (slot == selectedItem.container) {
+        unselectCurrentItem();
+        return;
+    }
+    for (auto& c : itemsCombinations) {
+        bool match = (c.item1 == tapped && c.item2 == selectedItem.item) || (c.item2 == tapped && c.item1 == selectedItem.item);
+        if (!match) continue;
+        if (c.result == -1) break;
+        auto follow = c.f;
+        int result = c.result;
+        int selectedSlot = selectedItem.container;
+        removeFromSlot(slot);
+        removeFromSlot(selectedSlot);
+        unselectCurrentItem();
+        addItem(result);
+        if (follow) follow();
+        return;
+    }
+    unselectCurrentItem();
+    selectedItem = {slot, tapped};
+    ui->selectContainer(slot, true);
+}
+
+void simpleLevel::unselectCurrentItem() {
+    if (selectedItem.item == -1) return;
+    ui->selectContainer(selectedItem.container, false);
+    selectedItem = {};
+}
+
+void simpleLevel::removeFromSlot(int slot) {
+    playSound("place");
+    ui->hintContainer(slot, false);
+    itemsContainer[size_t(slot)] = -1;
+    ui->setContainer(slot, -1);
+}
+
+void simpleLevel::removeSelectedItem() {
+    if (selectedItem.container == -1) return;
+    removeFromSlot(selectedItem.container);
+    unselectCurrentItem();
+}
+
+void simpleLevel::addItemCombination(int a, int b, int result, std::function<void()> then) {
+    itemsCombinations.push_back({a, b, result, std::move(then)});
+}
+
+void simpleLevel::hintContainer(int slot, bool on) { ui->hintContainer(slot, on); }
+void simpleLevel::showBackButton(bool on) { ui->showBackButton(on); }
+
+void simpleLevel::showTutorial(bool show, std::vector<std::string> lines, std::function<void()> then) {
+    ui->showTutorial(show, std::move(lines), std::move(then));
+}
+
+void simpleLevel::passAnswer(unsigned k) {
+    if (k < _curAnswerState.size() && _curAnswerState[k] == 0) _curAnswerState[k] = -1;
+}
+
+void simpleLevel::getAnswer(unsigned k) {
+    if (k < _curAnswerState.size() && _curAnswerState[k] == 0) _curAnswerState[k] = 1;
+}
+
+void simpleLevel::win() {
+    // A late call from a handler that goes on after the level has ended changes nothing.
+    if (!parent()) return;
+    if (const char* sound = closingSound(levelNumber)) playSound(sound);
+    showBackButton(false);
+    main::inst->winLevel(levelNumber);
+}
+
+void simpleLevel::playSound(const std::string& name) {
+    if (main::inst) main::inst->playSound(name);
+}
+
+}  // namespace fr
