@@ -1,0 +1,26 @@
+// The fan room's walkthrough, one line per step.
+#include "fr/TipsBoard.h"
+
+static const fr::TipsBoard::Steps steps(1,
+    {
+        "从雕像手中拿走长矛。",
+        "拿走墙边的拖把。",
+        "拿起地上那个松脱的把手。",
+        "把把手装到卷盖书桌上。",
+        "再点一下书桌把它打开，记下数字 27，拿走胶带。",
+        "把拖把和长矛组合起来，再缠上胶带，用这根长拖把去够风扇，记下数字 61。",
+        "查看墙上的画，画后面藏着保险箱。",
+        "打开保险箱的数字面板，按亮 2、7、6、1，点击开启，拿走钥匙。",
+        "用钥匙打开出口的门，然后走出去。",
+    },
+    {
+        "Take the spear from the statue's hand.",
+        "Take the mop.",
+        "Pick up the loose handle.",
+        "Fit the handle on the roll-top desk.",
+        "Tap the desk again to open it, note the number 27 and take the tape.",
+        "Join the mop and the spear, add the tape and reach the fan with the long mop: note 61.",
+        "Look behind the painting: there is a safe.",
+        "Open the safe's panel, light 2, 7, 6 and 1, tap open and take the key.",
+        "Unlock the exit door with the key and walk out.",
+    });

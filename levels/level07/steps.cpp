@@ -1,0 +1,28 @@
+// The storeroom's walkthrough, one line per step.
+#include "fr/TipsBoard.h"
+
+static const fr::TipsBoard::Steps steps(6,
+    {
+        "从油桶上拿走钉子和小钥匙。",
+        "拿走梯子下面的撬棍。",
+        "从左边的箱子里拿走锤子。",
+        "从柜子里的箱子中拿走绳子。",
+        "用绳子把右边的大木箱吊起来。",
+        "查看吊起的木箱，用撬棍把它撬开，得到一块木板。",
+        "用小钥匙打开里面的黑盒子，拿走天窗钥匙和木条。",
+        "把木条和木板组合起来，再依次加上钉子和锤子。",
+        "用做好的木料修好断掉的梯子。",
+        "爬上梯子，用天窗钥匙打开天花板上的天窗。",
+    },
+    {
+        "Take the nails and the small key from the oil drum.",
+        "Take the crowbar at the foot of the ladder.",
+        "Take the hammer from the box on the left.",
+        "Take the rope from the box in the closet.",
+        "Hoist the wooden box on the right with the rope.",
+        "Prise the hoisted box open with the crowbar: you get a wooden board.",
+        "Open the black box inside with the small key; take the hatch key and the wooden strip.",
+        "Join the strip and the board, then add the nails, then the hammer.",
+        "Repair the broken ladder with the nailed wood.",
+        "Climb to the hatch and open it with the hatch key.",
+    });

@@ -1,0 +1,26 @@
+// The bamboo door room's walkthrough, one line per step.
+#include "fr/TipsBoard.h"
+
+static const fr::TipsBoard::Steps steps(9,
+    {
+        "打开左边的箱子，拿走里面的小罐子。",
+        "拿走地毯旁的小罐子。",
+        "从鼓上拿走小罐子和簸箕。",
+        "把三个小罐子叠在一起，到白色大罐那里装满石头。",
+        "查看地毯上的图案，记住它。",
+        "来到竹门旁的箱子前，打开上面的拼图。",
+        "交换拼图块，拼成和地毯上一样的图案，拿走小刀。",
+        "用小刀割下白色大罐后面的绳子，再把绳子系到簸箕上。",
+        "把簸箕挂到竹门的横杆上，放入装满石头的罐子，然后出门。",
+    },
+    {
+        "Open the box on the left and take the jar inside.",
+        "Take the jar beside the carpet.",
+        "Take the jar and the dustpan from the drums.",
+        "Stack the three jars and fill them with stones at the big white jar.",
+        "Look closely at the drawing on the carpet.",
+        "Go to the chest beside the bamboo door and open its picture.",
+        "Swap the tiles until the picture matches the drawing, then take the knife.",
+        "Cut the rope behind the white jar with the knife and tie it to the dustpan.",
+        "Hang the dustpan on the door's crossbar, put the filled jars in it and walk out.",
+    });
