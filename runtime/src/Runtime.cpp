@@ -21,9 +21,16 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-        if (options_.headless || SDL_Init(SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) throw StartError(SDL_GetError());
-        throw StartError(std::string("no display available (") + SDL_GetError() + ")");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) throw StartError(SDL_GetError());
+    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw StartError("no display available (" + why + ")");
+    }
+    // A device without sound still plays: the game then runs on the silent driver.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
     }
     if (options_.headless) {
         offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
