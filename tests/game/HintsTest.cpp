@@ -3,7 +3,17 @@
 
 #include <algorithm>
 
+#include <SDL_image.h>
+
+#include "GameFixture.h"
+#include "TempFolder.h"
+#include "fr/Assets.h"
+#include "fr/HintPicture.h"
+#include "fr/TextField.h"
+#include "fr/TipBox.h"
 #include "fr/TipsBoard.h"
+#include "fr/ViewBox.h"
+#include "fr/simpleLevel.h"
 
 namespace fr {
 namespace {
@@ -12,9 +22,7 @@ bool ascii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool blank(const std::string& s) {
-    return s.find_first_not_of(" \t\n") == std::string::npos;
-}
+bool blank(const std::string& s) { return s.find_first_not_of(" \t\n") == std::string::npos; }
 
 TEST(TipsBoardTest, EveryLevelHasItsStepsInBothLanguages) {
     const size_t counts[15] = {9, 9, 8, 8, 7, 6, 10, 7, 6, 9, 7, 6, 6, 5, 6};
@@ -30,6 +38,216 @@ TEST(TipsBoardTest, EveryLevelHasItsStepsInBothLanguages) {
         for (auto& s : en) EXPECT_FALSE(blank(s) || !ascii(s)) << "not an English step: \"" << s << "\"";
         EXPECT_EQ(&TipsBoard::steps(2, level), &ch);
         EXPECT_EQ(&TipsBoard::steps(1, level), &en);
+    }
+}
+
+// The game with level 1's container standing by (its answer state set by each test) and
+// a hints folder of its own in front of the build's, holding a few pictures of known
+// sizes: LV1_1 480 x 270, LV1_4 200 x 100, LV1_5 480 x 270. The others are missing.
+struct HintWindowsTest : ::testing::Test {
+    test::TempFolder assets;
+    std::vector<std::filesystem::path> roots;
+    std::unique_ptr<test::Game> game;
+    simpleLevel level;
+
+    void start(int language = 2) {
+        roots = Assets::roots();
+        std::filesystem::create_directory(assets.path() / "hints");
+        for (auto [step, w, h] : {std::tuple{1, 480, 270}, std::tuple{4, 200, 100}, std::tuple{5, 480, 270}}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 140, 60, 255));
+            IMG_SavePNG(s, (assets.path() / "hints" / HintPicture::fileName(0, step - 1)).c_str());
+            SDL_FreeSurface(s);
+        }
+        game = std::make_unique<test::Game>(language);
+        auto withFixture = Assets::roots();
+        withFixture.insert(withFixture.begin(), assets.path());
+        Assets::setRoots(withFixture);
+        level.levelNumber = 0;
+        level.getCurAnswerState().assign(9, 0);
+    }
+    void SetUp() override { start(); }
+    void TearDown() override {
+        level.getCurAnswerState().clear();
+        game.reset();
+        Assets::setRoots(roots);
+    }
+
+    template <class W>
+    W& open(const char* name) {
+        game->controller().showWindow(name, false, WindowArgs{{}, &level});
+        game->stage().settle();
+        auto* w = dynamic_cast<W*>(game->controller().childNamed(name));
+        if (!w) throw std::runtime_error(std::string("no window ") + name);
+        game->takeSounds();
+        return *w;
+    }
+    void tap(Clip& window, const char* button) {
+        Point p = window.child(button).stageBounds().centre();
+        game->stage().pointerDown(p);
+        game->stage().pointerUp(p);
+        game->stage().settle();
+    }
+    static std::vector<std::string> pictures(const Clip& window) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < window.numChildren(); ++i)
+            if (auto* p = dynamic_cast<const HintPicture*>(&window.childAt(i))) out.push_back(p->file);
+        return out;
+    }
+    const std::vector<std::string>& chinese() const { return TipsBoard::answerAryCH()[0]; }
+};
+
+TEST_F(HintWindowsTest, RevealsTheFirstStepNeitherDoneNorRevealed) {
+    struct Case {
+        std::vector<int> before;
+        int shown;  // step index, -1 for none
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{-1, -1, -1, 0, 0, 0, 0, 0, 0}, 3, {-1, -1, -1, 1, 0, 0, 0, 0, 0}},
+        {{1, -1, 1, -1, 0, 0, 0, 0, -1}, 4, {1, -1, 1, -1, 1, 0, 0, 0, -1}},
+        {{1, -1, 1, -1, 1, -1, -1, 1, 0}, 8, {1, -1, 1, -1, 1, -1, -1, 1, 1}},
+        {{1, -1, 1, -1, 1, -1, -1, 1, -1}, -1, {1, -1, 1, -1, 1, -1, -1, 1, -1}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE("shown " + std::to_string(c.shown));
+        level.getCurAnswerState() = c.before;
+        auto& box = open<TipBox>("tips");
+        EXPECT_EQ(level.getCurAnswerState(), c.after);
+        if (c.shown == -1) {
+            EXPECT_TRUE(pictures(box).empty());
+            EXPECT_EQ(box.find("txt"), nullptr);
+        } else {
+            EXPECT_EQ(pictures(box), std::vector<std::string>{HintPicture::fileName(0, c.shown)});
+            EXPECT_EQ(box.text("txt").text, chinese()[size_t(c.shown)]);
+        }
+        game->controller().removeWindow();
+        game->stage().settle();
+    }
+}
+
+TEST_F(HintWindowsTest, CentresThePictureAndSetsTheTextBelowIt) {
+    struct Case {
+        std::vector<int> state;
+        double x, y, textTop;  // picture's top left, text's top
+        bool loaded;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 251, 123, 398, true},       // LV1_1, 480 x 270
+        {{-1, -1, -1, 0, 0, 0, 0, 0, 0}, 391, 208, 313, true},    // LV1_4, 200 x 100
+        {{-1, 0, 0, 0, 0, 0, 0, 0, 0}, 491, 258, 263, false},     // LV1_2 is missing: the text alone
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE("text top " + std::to_string(c.textTop));
+        level.getCurAnswerState() = c.state;
+        auto& box = open<TipBox>("tips");
+        ASSERT_NE(box.picture, nullptr);
+        EXPECT_EQ(box.picture->loaded(), c.loaded);
+        EXPECT_DOUBLE_EQ(box.picture->x, c.x);
+        EXPECT_DOUBLE_EQ(box.picture->y, c.y);
+        TextField& txt = box.text("txt");
+        EXPECT_DOUBLE_EQ(txt.x, 276);
+        EXPECT_DOUBLE_EQ(txt.y, c.textTop);
+        EXPECT_EQ(txt.format.size, 15);
+        EXPECT_EQ(txt.format.color, 0x000000u);
+        EXPECT_EQ(txt.format.width, 430);
+        EXPECT_TRUE(txt.format.wordWrap);
+        EXPECT_TRUE(box.picture->shown());
+        EXPECT_TRUE(txt.shown());
+        game->controller().removeWindow();
+        game->stage().settle();
+    }
+}
+
+TEST_F(HintWindowsTest, ClosesWithTheWindowSound) {
+    for (const char* name : {"tips", "viewbox"}) {
+        SCOPED_TRACE(name);
+        level.getCurAnswerState().assign(9, 0);
+        Clip& window = name == std::string("tips") ? static_cast<Clip&>(open<TipBox>(name)) : open<ViewBox>(name);
+        tap(window, "btn_close");
+        EXPECT_EQ(game->takeSounds(), std::vector<std::string>{"stone_broken"});
+        EXPECT_EQ(game->controller().childNamed(name), nullptr);
+    }
+}
+
+TEST_F(HintWindowsTest, PagesThroughTheRevealedStepsWithSilentEnds) {
+    level.getCurAnswerState() = {-1, 0, 0, 1, -1, 0, 0, 0, 0};
+    open<TipBox>("tips");  // reveals step 2
+    level.passAnswer(1);   // done after being revealed: stays revealed
+    level.getAnswer(6);
+    game->controller().removeWindow();
+    auto& view = open<ViewBox>("viewbox");
+    level.getAnswer(8);  // after the window opened: not followed
+    EXPECT_EQ(view.pages, 3);
+    auto page = [&](int step) {
+        SCOPED_TRACE("step index " + std::to_string(step));
+        EXPECT_EQ(pictures(view), std::vector<std::string>{HintPicture::fileName(0, step)});
+        EXPECT_EQ(view.text("txt").text, chinese()[size_t(step)]);
+    };
+    page(1);
+    tap(view, "btn_left");
+    EXPECT_TRUE(game->takeSounds().empty());
+    page(1);
+    const std::pair<const char*, int> turns[] = {{"btn_right", 3}, {"btn_right", 6}, {"btn_left", 3},
+                                                 {"btn_right", 6}};
+    for (auto [button, step] : turns) {
+        tap(view, button);
+        EXPECT_EQ(game->takeSounds(), std::vector<std::string>{"stone_broken"});
+        page(step);
+    }
+    tap(view, "btn_right");
+    EXPECT_TRUE(game->takeSounds().empty());
+    page(6);
+    EXPECT_EQ(view.page, 3);
+}
+
+TEST_F(HintWindowsTest, PagingKeepsOneLoadedPictureAndPlacesEachAnew) {
+    level.getCurAnswerState() = {1, -1, -1, 1, 1, 0, 0, 0, 0};
+    auto& view = open<ViewBox>("viewbox");
+    const double tops[] = {123, 208, 123};
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        if (p > 1) tap(view, "btn_right");
+        EXPECT_EQ(pictures(view).size(), 1u);
+        EXPECT_DOUBLE_EQ(view.picture->y, tops[p - 1]);
+        EXPECT_DOUBLE_EQ(view.text("txt").y, 2 * 258 - tops[p - 1] + 5);
+    }
+}
+
+TEST_F(HintWindowsTest, WithNothingRevealedOnlyCloseWorks) {
+    level.getCurAnswerState() = {-1, -1, 0, 0, 0, 0, 0, 0, 0};
+    auto& view = open<ViewBox>("viewbox");
+    for (const char* button : {"btn_left", "btn_right"}) {
+        tap(view, button);
+        EXPECT_TRUE(game->takeSounds().empty());
+        EXPECT_TRUE(pictures(view).empty());
+        EXPECT_EQ(view.find("txt"), nullptr);
+    }
+    EXPECT_EQ(level.getCurAnswerState(), (std::vector<int>{-1, -1, 0, 0, 0, 0, 0, 0, 0}));
+    tap(view, "btn_close");
+    EXPECT_EQ(game->controller().childNamed("viewbox"), nullptr);
+}
+
+TEST_F(HintWindowsTest, EnglishShowsTheEnglishStepOnItsOwnFrame) {
+    TearDown();
+    start(1);
+    auto& box = open<TipBox>("tips");
+    EXPECT_EQ(box.currentFrame(), 1);
+    EXPECT_EQ(box.text("txt").text, TipsBoard::answerAryEN()[0][0]);
+}
+
+TEST_F(HintWindowsTest, OpenedWithoutALevelShowsOnlyItsArt) {
+    for (const char* name : {"tips", "viewbox"}) {
+        SCOPED_TRACE(name);
+        game->controller().showWindow(name);
+        game->stage().settle();
+        auto* window = dynamic_cast<Clip*>(game->controller().childNamed(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(pictures(*window).empty());
+        game->takeSounds();
+        tap(*window, "btn_close");
+        EXPECT_EQ(game->takeSounds(), std::vector<std::string>{"stone_broken"});
     }
 }
 

@@ -1,0 +1,38 @@
+#include "fr/ViewBox.h"
+
+#include "fr/Buttons.h"
+#include "fr/Classes.h"
+#include "fr/GameRoot.h"
+#include "fr/simpleLevel.h"
+
+namespace fr {
+
+FR_CLASS(ViewBox, "btn_close", "btn_left", "btn_right");
+
+void ViewBox::setup() {
+    if (!begin()) return;
+    auto& state = level->getCurAnswerState();
+    for (size_t k = 0; k < state.size() && k < steps->size(); ++k)
+        if (state[k] == 1) seen.push_back({(*steps)[k], int(k) + 1});
+    if (seen.empty()) return;
+    pages = int(seen.size());
+    for (auto [name, by] : {std::pair{"btn_left", -1}, std::pair{"btn_right", 1}}) {
+        makeButton(clip(name));
+        clip(name).onTap([this, by = by] { turn(by); });
+    }
+    showPage(1);
+}
+
+void ViewBox::turn(int by) {
+    if (page + by < 1 || page + by > pages) return;
+    GameRoot::get().playSound("stone_broken");
+    showPage(page + by);
+}
+
+void ViewBox::showPage(int p) {
+    page = p;
+    const Seen& s = seen.at(size_t(p - 1));
+    showStep(s.number - 1, s.text);
+}
+
+}  // namespace fr
