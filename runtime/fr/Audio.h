@@ -73,6 +73,9 @@ public:
     // Starts a sound from its beginning; loops extra repeats (0 plays once).
     SoundChannel play(const Sound& sound, double volume, int loops = 0);
 
+    // Silences every playing sound at once: the app ends.
+    void stopAll();
+
     void setGlobalVolume(double volume);
     double globalVolume() const { return globalVolume_; }
 

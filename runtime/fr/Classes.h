@@ -31,6 +31,22 @@ public:
     static std::unique_ptr<Clip> make(const std::string& name);
     // A clip of the class on the given art (inline clips with data-class).
     static std::unique_ptr<Clip> make(const std::string& className, std::shared_ptr<const Symbol> art);
+
+    // While it lives, a factory stands in for the class of that name; then what was
+    // registered before (or nothing) is back. Tests put small classes in place of the
+    // classes of other layers.
+    class StandIn {
+    public:
+        StandIn(std::string name, Factory factory);
+        ~StandIn();
+        StandIn(const StandIn&) = delete;
+        StandIn& operator=(const StandIn&) = delete;
+
+    private:
+        std::string name_;
+        Factory before_;
+        std::vector<std::string> needsBefore_;
+    };
 };
 
 template <class T>

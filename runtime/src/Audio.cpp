@@ -139,6 +139,13 @@ SoundChannel Audio::play(const Sound& sound, double volume, int loops) {
     return handle;
 }
 
+void Audio::stopAll() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+    }
+    std::fill(channelSerial_.begin(), channelSerial_.end(), 0);
+}
+
 void Audio::setGlobalVolume(double volume) {
     globalVolume_ = clampVolume(volume);
     if (open_) {

@@ -49,6 +49,23 @@ std::unique_ptr<Clip> Classes::make(const std::string& name) {
     return c;
 }
 
+Classes::StandIn::StandIn(std::string name, Factory factory) : name_(std::move(name)) {
+    if (auto it = registry().find(name_); it != registry().end()) {
+        before_ = it->second;
+        needsBefore_ = needList()[name_];
+    }
+    add(name_, std::move(factory));
+}
+
+Classes::StandIn::~StandIn() {
+    if (before_) {
+        add(name_, before_, needsBefore_);
+        return;
+    }
+    registry().erase(name_);
+    needList().erase(name_);
+}
+
 std::unique_ptr<Clip> Classes::make(const std::string& className, std::shared_ptr<const Symbol> art) {
     std::unique_ptr<Clip> c;
     if (className.empty()) {

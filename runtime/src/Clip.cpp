@@ -106,8 +106,11 @@ void Clip::runSetup() {
 void Clip::flushSetups() {
     runSetup();
     std::weak_ptr<void> alive = life();
-    for (size_t i = 0; i < children_.size() && !alive.expired(); ++i)
+    for (size_t i = 0; i < children_.size() && !alive.expired(); ++i) {
+        // A child of a later frame sets up when that frame first shows it.
+        if (!hasPresent(*children_[i].object)) continue;
         if (auto* c = dynamic_cast<Clip*>(children_[i].object.get())) c->flushSetups();
+    }
 }
 
 void Clip::advance() {

@@ -67,6 +67,33 @@ TEST_F(ClockTest, SetupsRunAfterTheHandlerParentFirstInDrawingOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"handler returns", "setup parent", "setup a", "setup b"}));
 }
 
+TEST_F(ClockTest, ChildOfALaterFrameSetsUpWhenThatFrameShows) {
+    auto& scene = rt.stage().root().addChild(Classes::make("fixture_scene"));
+    rt.stage().settle();
+    Clip& door = scene.clip("door");
+    const Clip& exit = door.clip("gotoWin");
+    EXPECT_FALSE(door.setupPending());
+    EXPECT_TRUE(exit.setupPending()) << "gotoWin is only on the open door's frame";
+    door.gotoAndStop("open");
+    rt.stage().settle();
+    EXPECT_FALSE(exit.setupPending());
+}
+
+TEST_F(ClockTest, StandInReplacesAClassOnlyWhileItLives) {
+    {
+        Classes::StandIn standIn("Noting", [] {
+            auto c = std::make_unique<Clip>();
+            c->name = "stand-in";
+            return c;
+        });
+        EXPECT_EQ(Classes::make("Noting")->name, "stand-in");
+        Classes::StandIn fresh("NotingElse", [] { return std::make_unique<Clip>(); });
+        EXPECT_TRUE(Classes::has("NotingElse"));
+    }
+    EXPECT_NE(dynamic_cast<Noting*>(Classes::make("Noting").get()), nullptr);
+    EXPECT_FALSE(Classes::has("NotingElse"));
+}
+
 TEST_F(ClockTest, TimersAndFramesRunInTimeOrder) {
     Clip& l = lamp();
     l.addFrameScript(2, [&] { log.push_back("frame 2 at " + std::to_string(int(rt.stage().now()))); });
