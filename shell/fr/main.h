@@ -15,6 +15,8 @@ public:
     main();
     ~main() override;
     static main* inst;
+    // The local store of the save record.
+    static constexpr const char* storeName = "marrowgatetst8";
 
     std::string currentWindow;
     int language;

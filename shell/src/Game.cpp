@@ -2,7 +2,6 @@
 
 #include "fr/Classes.h"
 #include "fr/SdkManager.h"
-#include "fr/main.h"
 
 namespace fr {
 namespace {
@@ -16,8 +15,8 @@ void startGame(Runtime& runtime, const GameOptions& options) {
     auto& root = runtime.stage().root().addChild(Classes::make("GameRoot"));
     root.play();
     runtime.stage().settle();
-    // The root plays on to its third frame, where the controller is placed.
-    while (!main::inst && root.isPlaying()) runtime.stage().advanceFrames(1);
+    // The root plays on to its third frame, where it stops and the controller starts.
+    for (int frame = 1; frame < root.totalFrames() && root.isPlaying(); ++frame) runtime.stage().advanceFrames(1);
 }
 
 void stopGame(Runtime& runtime) {

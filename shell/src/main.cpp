@@ -1,0 +1,170 @@
+#include "fr/main.h"
+
+#include <iostream>
+#include <map>
+#include <stdexcept>
+
+#include "fr/Classes.h"
+#include "fr/Game.h"
+#include "fr/GameRoot.h"
+#include "fr/Runtime.h"
+#include "fr/SdkManager.h"
+
+namespace fr {
+namespace {
+
+using States = std::array<int, 15>;
+
+constexpr States firstSaveGame{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr States firstTipsState{};
+
+const std::map<std::string, std::string>& windowClasses() {
+    static const std::map<std::string, std::string> table{
+        {"cover", "cover_mc"},          {"lvl_select", "lvl_select_mc"}, {"options", "options_mc"},
+        {"options_ingame", "options_mc"}, {"message", "message_mc"},       {"how", "how_to_play_mc"},
+        {"tips", "TipBox"},             {"viewbox", "ViewBox"},
+    };
+    return table;
+}
+
+// The stored states as far as they are whole numbers from 0 to `highest`, the rest from
+// the defaults; false when anything had to be filled in.
+bool takeStates(const nlohmann::json& stored, int highest, const States& defaults, States& out) {
+    out = defaults;
+    const size_t found = stored.is_array() ? stored.size() : 0;
+    size_t valid = 0;
+    for (; valid < out.size() && valid < found; ++valid) {
+        const auto& v = stored[valid];
+        if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > highest) break;
+        out[valid] = v.get<int>();
+    }
+    return valid == out.size() && found == out.size();
+}
+
+}  // namespace
+
+main* main::inst = nullptr;
+
+FR_CLASS(main);
+
+main::main() : language(gameOptions().language) { inst = this; }
+
+main::~main() {
+    if (inst == this) inst = nullptr;
+}
+
+void main::setup() {
+    SdkManager::initSDK();
+    store_ = std::make_unique<LocalStore>(Runtime::get().storeFolder(), storeName);
+    loadRecord();
+    playSound("music");
+    showWindow("cover", false, {}, false);
+    Stage& stage = Runtime::get().stage();
+    stage.onActivate(SdkManager::handleActivate);
+    stage.onDeactivate(SdkManager::handleDeactivate);
+    stage.onKey([](KeyEvent& e) {
+        if (e.key != Key::Back) return;
+        e.preventDefault();
+        SdkManager::showDialog("", "是否退出游戏？", "是", "否");
+    });
+}
+
+void main::loadRecord() {
+    if (!store_->has("saveGame")) {
+        writeSO();
+        return;
+    }
+    const bool levelsWhole = takeStates(store_->get("saveGame"), 2, firstSaveGame, saveGame);
+    const bool tipsWhole = takeStates(store_->get("tipsState"), 1, firstTipsState, tipsState);
+    if (levelsWhole && tipsWhole) return;
+    // A record cut short must not lock the player out of the level after the last one done.
+    for (size_t i = 1; i < saveGame.size(); ++i) {
+        if (saveGame[i - 1] == 2 && saveGame[i] == 0) {
+            saveGame[i] = 1;
+            break;
+        }
+    }
+    store_->keepAside("repaired");
+    writeSO();
+}
+
+void main::writeSO() {
+    store_->set("saveGame", saveGame);
+    store_->set("tipsState", tipsState);
+    if (store_->flush() || writeFailed_) return;
+    writeFailed_ = true;
+    std::cerr << "The save record could not be written; the game goes on with it in memory\n";
+}
+
+void main::showWindow(const std::string& name, bool replace, WindowArgs args, bool withSound) {
+    const auto entry = windowClasses().find(name);
+    if (entry == windowClasses().end()) throw std::invalid_argument("no window \"" + name + "\"");
+    std::unique_ptr<Clip> made = Classes::make(entry->second);
+    if (auto* window = dynamic_cast<Window*>(made.get())) window->args = std::move(args);
+    if (replace) {
+        if (!currentWindow.empty()) removeWindow(currentWindow);
+        currentWindow = name;
+    }
+    if (currentWindow.empty()) currentWindow = name;
+    made->name = name;
+    made->gotoAndStop(language);
+    addChild(std::move(made)).runSetup();
+    if (withSound) playSound("stone_broken");
+}
+
+void main::removeWindow(const std::string& name) {
+    DisplayObject* gone = name.empty() ? (numChildren() ? &childAt(numChildren() - 1) : nullptr) : childNamed(name);
+    if (gone) removeChild(*gone);
+}
+
+void main::showLevel(int index) {
+    if (index < 0 || index >= int(saveGame.size())) throw std::out_of_range("no level index " + std::to_string(index));
+    // Made first: a level that cannot be built leaves the screen and the record as they were.
+    std::unique_ptr<Clip> made = Classes::make("simpleLevel");
+    auto* level = dynamic_cast<LevelContainer*>(made.get());
+    if (!level) throw ArtError("simpleLevel is not a level container");
+    level->prepare(index);
+    writeSO();
+    SdkManager::onMessionBegin(std::to_string(index + 1));
+    removeWindow();
+    currentWindow = "level";
+    made->name = "level";
+    addChild(std::move(made)).runSetup();
+}
+
+void main::winLevel(int index) {
+    if (index < 0 || index >= int(saveGame.size())) throw std::out_of_range("no level index " + std::to_string(index));
+    SdkManager::onMissionCompleted(std::to_string(index + 1));
+    saveGame[index] = 2;
+    if (index + 1 < int(saveGame.size())) {
+        if (saveGame[index + 1] == 0) saveGame[index + 1] = 1;
+        showLevel(index + 1);
+        return;
+    }
+    // The end of the game is kept at once: a player who quits now keeps it.
+    writeSO();
+    showWindow("cover", true);
+    WindowArgs closing;
+    closing.lines.push_back(language == 2 ? "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"
+                                          : "Amazing, you really did it! But my sixth sense is telling me that "
+                                            "this might not be the end...");
+    showWindow("message", false, std::move(closing));
+}
+
+int main::returnNextLevel() const {
+    for (size_t i = 0; i < saveGame.size(); ++i)
+        if (saveGame[i] == 1) return int(i);
+    return 0;
+}
+
+void main::playSound(const std::string& name) {
+    if (auto* root = dynamic_cast<GameRoot*>(parent())) root->playSound(name);
+}
+
+DisplayObject* main::childNamed(const std::string& name) const {
+    for (size_t i = 0; i < numChildren(); ++i)
+        if (childAt(i).name == name) return &childAt(i);
+    return nullptr;
+}
+
+}  // namespace fr

@@ -1,0 +1,118 @@
+// The platform services: the channel file, analytics, the app's trips to the background.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "GameFixture.h"
+#include "ShellStandIns.h"
+#include "TempFolder.h"
+#include "fr/GameRoot.h"
+#include "fr/SdkManager.h"
+
+namespace fr {
+namespace {
+
+namespace fs = std::filesystem;
+using Event = std::pair<std::string, std::string>;
+using Events = std::vector<Event>;
+
+Events analyticsEvents(Runtime& runtime) {
+    Events out;
+    for (auto& e : runtime.analytics().events()) out.emplace_back(e.kind, e.value);
+    return out;
+}
+
+// The game on a channel file of its own, or none.
+struct ChannelGame {
+    test::TempFolder folder;
+    std::unique_ptr<Runtime> runtime;
+    explicit ChannelGame(const std::optional<std::string>& channelFile) {
+        fs::create_directories(folder.path() / "files");
+        if (channelFile) test::writeBytes(folder.path() / "files" / "channel.txt", *channelFile);
+        RuntimeOptions o = appRuntimeOptions(true, folder.path() / "store");
+        o.assets = {build::buildAssets, folder.path() / "files"};
+        runtime = std::make_unique<Runtime>(o);
+        startGame(*runtime, {2});
+    }
+    ~ChannelGame() {
+        stopGame(*runtime);
+        runtime.reset();
+    }
+};
+
+TEST(ShellPlatformTest, ShippedChannelFileIsReadAfterTheStartUpHasReturned) {
+    std::optional<std::string> channelDuringStartUp;
+    Classes::StandIn cover("cover_mc", [&] {
+        auto w = std::make_unique<test::NotingWindow>();
+        w->onSetup = [&](test::NotingWindow&) { channelDuringStartUp = SdkManager::channelID; };
+        return w;
+    });
+    test::Game game;
+    EXPECT_EQ(channelDuringStartUp, std::optional<std::string>(build::defaultChannel));
+    EXPECT_EQ(SdkManager::channelID, "official") << "without the byte-order mark and the newline";
+    const std::string device = game.runtime->analytics().deviceId();
+    ASSERT_FALSE(device.empty());
+    EXPECT_EQ(analyticsEvents(*game.runtime),
+              (Events{{"start", "official"}, {"account", device}, {"account_type", "anonymous"}}));
+}
+
+TEST(ShellPlatformTest, ChannelFileGivesItsIdentifierOrLeavesTheDefault) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        std::string channel;
+        bool started;  // the analytics client starts once the file is read
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, build::defaultChannel, false},
+        {"empty", std::string(), build::defaultChannel, true},
+        {"a mark and white space only", std::string("\xEF\xBB\xBF \r\n"), build::defaultChannel, true},
+        {"a mark and a Windows line end", std::string("\xEF\xBB\xBF" "store-7\r\n"), "store-7", true},
+        {"plain", std::string("huawei"), "huawei", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChannelGame game(c.file);
+        EXPECT_EQ(SdkManager::channelID, c.channel);
+        const Events events = analyticsEvents(*game.runtime);
+        EXPECT_EQ(!events.empty() && events[0] == Event("start", c.channel), c.started);
+        if (!c.started) EXPECT_TRUE(events.empty());
+        EXPECT_EQ(game.runtime->native().openDialog(), std::nullopt) << "nothing is shown to the player";
+        EXPECT_EQ(main::inst->currentWindow, "cover");
+        game.runtime->stage().activate();
+        EXPECT_EQ(analyticsEvents(*game.runtime).back(), (Event("start", c.channel)));
+    }
+}
+
+TEST(ShellPlatformTest, BackgroundSilencesTheAppAndForegroundLeavesThePlayersSetting) {
+    for (int setting : {1, 0}) {
+        SCOPED_TRACE("sound setting " + std::to_string(setting));
+        test::Game game;
+        GameRoot& root = GameRoot::get();
+        root.setSnd("music", setting);
+        root.setSnd("sound", setting);
+        game.stage().deactivate();
+        EXPECT_EQ(game.runtime->audio().globalVolume(), 0);
+        EXPECT_EQ(analyticsEvents(*game.runtime).back().first, "pause");
+        game.stage().activate();
+        EXPECT_EQ(game.runtime->audio().globalVolume(), 1);
+        EXPECT_TRUE(game.stage().keepAwake());
+        EXPECT_EQ(analyticsEvents(*game.runtime).back(), Event("start", "official"));
+        EXPECT_EQ(root.soundVolume, setting);
+        EXPECT_EQ(root.musicVolume, setting);
+        EXPECT_EQ(root.channel.volume(), setting);
+    }
+}
+
+TEST(ShellPlatformTest, RestartPutsTheDefaultChannelBackAndTheQuitDialogStillAnswers) {
+    ChannelGame game(std::nullopt);
+    SdkManager::channelID = "read-before";
+    GameHost(*game.runtime, {2}).restart();
+    EXPECT_EQ(SdkManager::channelID, build::defaultChannel);
+    game.runtime->stage().key(Key::Back);
+    ASSERT_TRUE(game.runtime->native().answer(1));
+    game.runtime->stage().settle();
+    EXPECT_TRUE(game.runtime->stage().quitRequested());
+}
+
+}  // namespace
+}  // namespace fr
