@@ -84,11 +84,15 @@ int main(int argc, char** argv) {
         if (args->seed) fr::Random::game().seed(*args->seed);
         fr::GameOptions options{args->language};
         fr::GameHost host(runtime, options);
-        fr::startGame(runtime, options);
+        // The playtest listens from the start: the start-up's own sounds count.
+        std::optional<fr::Playtest> playtest;
         if (args->script) {
-            fr::Playtest playtest(host);
-            fr::addGameCommands(playtest);
-            status = playtest.run(std::filesystem::path(*args->script), std::cerr);
+            playtest.emplace(host);
+            fr::addGameCommands(*playtest);
+        }
+        fr::startGame(runtime, options);
+        if (playtest) {
+            status = playtest->run(std::filesystem::path(*args->script), std::cerr);
         } else if (!headless) {
             runtime.run();
         }

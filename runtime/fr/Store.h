@@ -23,6 +23,8 @@ public:
     // the old record or the new one, never a torn one. False when the write failed; the
     // old file is then untouched.
     bool flush();
+    // Why the last failed flush failed.
+    const std::string& lastError() const { return lastError_; }
 
     // Copies the current file aside under a new name before the caller replaces a record
     // it found unusable; returns the copy's path.
@@ -34,10 +36,12 @@ public:
 
 private:
     std::filesystem::path asideName(const std::string& why) const;
+    bool failed(const std::string& why);
 
     std::filesystem::path file_;
     nlohmann::json data_ = nlohmann::json::object();
     std::optional<std::filesystem::path> setAside_;
+    std::string lastError_;
 };
 
 }  // namespace fr

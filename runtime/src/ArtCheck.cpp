@@ -1,5 +1,7 @@
 #include "fr/ArtCheck.h"
 
+#include <map>
+
 #include "fr/Classes.h"
 
 namespace fr {
@@ -19,11 +21,13 @@ bool holds(const ArtLibrary& art, const Symbol& s, const std::string& path) {
     return false;
 }
 
-void checkClasses(const Symbol& s, std::vector<ArtFault>& faults) {
+// Checks the data-class names and gathers the inline art of each class.
+void checkClasses(const Symbol& s, std::vector<ArtFault>& faults, std::map<std::string, std::vector<const Symbol*>>& drawn) {
     for (auto& c : s.children) {
         if (!c.className.empty() && c.kind == ChildSpec::Kind::Inline && !Classes::has(c.className))
             faults.push_back({s.file, c.line, "unknown data-class \"" + c.className + "\""});
-        if (c.inlineSymbol) checkClasses(*c.inlineSymbol, faults);
+        if (c.inlineSymbol && !c.className.empty()) drawn[c.className].push_back(c.inlineSymbol.get());
+        if (c.inlineSymbol) checkClasses(*c.inlineSymbol, faults, drawn);
     }
 }
 
@@ -32,18 +36,23 @@ void checkClasses(const Symbol& s, std::vector<ArtFault>& faults) {
 std::vector<ArtFault> checkArt(const std::filesystem::path& folder) {
     ArtLibrary art(folder);
     std::vector<ArtFault> faults = art.faults();
-    for (auto& name : art.names()) checkClasses(*art.symbol(name), faults);
+    // A class's art is its own symbol, or every inline clip that names it in data-class.
+    std::map<std::string, std::vector<const Symbol*>> drawn;
+    for (auto& name : art.names()) {
+        checkClasses(*art.symbol(name), faults, drawn);
+        drawn[name].push_back(art.symbol(name).get());
+    }
     for (auto& name : Classes::names()) {
         auto& needs = Classes::needs(name);
         if (needs.empty()) continue;
-        if (!art.has(name)) {
-            faults.push_back({folder / (name + ".svg"), 0, "class \"" + name + "\" has no art symbol"});
+        if (drawn[name].empty()) {
+            faults.push_back({folder / (name + ".svg"), 0, "class \"" + name + "\" has no art"});
             continue;
         }
-        auto symbol = art.symbol(name);
-        for (auto& n : needs)
-            if (!holds(art, *symbol, n))
-                faults.push_back({symbol->file, symbol->line, "class \"" + name + "\" looks up \"" + n + "\", which the art lacks"});
+        for (const Symbol* symbol : drawn[name])
+            for (auto& n : needs)
+                if (!holds(art, *symbol, n))
+                    faults.push_back({symbol->file, symbol->line, "class \"" + name + "\" looks up \"" + n + "\", which the art lacks"});
     }
     return faults;
 }

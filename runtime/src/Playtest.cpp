@@ -252,8 +252,8 @@ void Playtest::addGeneric() {
         return "";
     });
     add("restart", [this](const Args&) -> std::string {
-        host_.restart();
         sounds_.clear();
+        host_.restart();
         return "";
     });
     add("seed", [](const Args& a) -> std::string {

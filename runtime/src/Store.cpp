@@ -66,11 +66,6 @@ bool syncFolder(const fs::path& folder) {
     return ::close(fd) == 0 && synced;
 }
 
-bool failed(const fs::path& file, const std::string& what) {
-    std::cerr << "Could not write " << file.string() << ": " << what << '\n';
-    return false;
-}
-
 }  // namespace
 
 LocalStore::LocalStore(fs::path folder, std::string name) : file_(std::move(folder) / (name + ".json")) {
@@ -105,24 +100,29 @@ nlohmann::json LocalStore::get(const std::string& key) const {
 
 void LocalStore::set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
 
+bool LocalStore::failed(const std::string& why) {
+    lastError_ = "could not write " + file_.string() + ": " + why;
+    return false;
+}
+
 bool LocalStore::flush() {
     const fs::path folder = file_.parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return failed(file_, ec.message());
+    if (ec) return failed(ec.message());
     const fs::path temporary = temporaryOf(file_);
     const std::string bytes = data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!writeSynced(temporary, bytes)) {
         const std::string why = std::strerror(errno);
         fs::remove(temporary, ec);
-        return failed(file_, why);
+        return failed(why);
     }
     if (::rename(temporary.c_str(), file_.c_str()) != 0) {
         const std::string why = std::strerror(errno);
         fs::remove(temporary, ec);
-        return failed(file_, why);
+        return failed(why);
     }
-    if (!syncFolder(folder)) return failed(file_, std::strerror(errno));
+    if (!syncFolder(folder)) return failed(std::strerror(errno));
     return true;
 }
 

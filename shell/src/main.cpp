@@ -93,7 +93,7 @@ void main::writeSO() {
     store_->set("tipsState", tipsState);
     if (store_->flush() || writeFailed_) return;
     writeFailed_ = true;
-    std::cerr << "The save record could not be written; the game goes on with it in memory\n";
+    std::cerr << "fifteen-rooms: " << store_->lastError() << "; the game goes on with the save record in memory\n";
 }
 
 void main::showWindow(const std::string& name, bool replace, WindowArgs args, bool withSound) {

@@ -134,7 +134,7 @@ TEST_F(ShellControllerTest, FailedWriteIsLoggedOnceAndTheGameGoesOnInMemory) {
     startGame(*game.runtime, {2});
     game.controller().showLevel(1);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    const std::string line = "The save record could not be written";
+    const std::string line = "the game goes on with the save record in memory";
     ASSERT_NE(err.find(line), std::string::npos) << err;
     EXPECT_EQ(err.find(line, err.find(line) + 1), std::string::npos) << "logged once: " << err;
     EXPECT_EQ(test::readBytes(record(game)), bytes) << "the old record stays as it was";
