@@ -151,26 +151,26 @@ int main(int argc, char** argv) {
         Classes::StandIn watched("simpleLevel", [] { return std::make_unique<WatchedLevel>(); });
         GameOptions options{build::language};
         GameHost host(runtime, options);
+        Camera camera(runtime, levelIndex, folder);
+        WatchedLevel::gone = [&camera](simpleLevel& level) { camera.levelGone(level); };
+        // The playtest listens from the start, as the app's does: the start-up's sounds count.
+        Playtest playtest(host);
+        addGameCommands(playtest);
+        playtest.beforeTap = [&camera](const std::string&, Point p) { camera.beforeTap(p); };
         startGame(runtime, options);
-        {
-            Camera camera(runtime, levelIndex, folder);
-            WatchedLevel::gone = [&camera](simpleLevel& level) { camera.levelGone(level); };
-            Playtest playtest(host);
-            addGameCommands(playtest);
-            playtest.beforeTap = [&camera](const std::string&, Point p) { camera.beforeTap(p); };
-            status = playtest.run(script, std::cerr);
-            if (status == 0) {
-                camera.finish();
-                std::cout << "hint-pictures: level " << *number << ": " << camera.written().size() << " of " << steps
-                          << " pictures\n";
-                for (int m = 0; m < steps; ++m) {
-                    const std::string name = HintPicture::fileName(levelIndex, m);
-                    if (!fs::exists(folder / name))
-                        std::cerr << "hint-pictures: " << script.string() << ": no tap completes step " << m + 1
-                                  << ", so " << name << " is not made\n";
-                }
+        status = playtest.run(script, std::cerr);
+        if (status == 0) {
+            camera.finish();
+            std::cout << "hint-pictures: level " << *number << ": " << camera.written().size() << " of " << steps
+                      << " pictures\n";
+            for (int m = 0; m < steps; ++m) {
+                const std::string name = HintPicture::fileName(levelIndex, m);
+                if (!fs::exists(folder / name))
+                    std::cerr << "hint-pictures: " << script.string() << ": no tap completes step " << m + 1
+                              << ", so " << name << " is not made\n";
             }
         }
+        WatchedLevel::gone = nullptr;
         stopGame(runtime);
     } catch (const std::exception& e) {
         std::cerr << "hint-pictures: " << script.string() << ": " << e.what() << "\n";

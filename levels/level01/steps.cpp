@@ -3,7 +3,7 @@
 
 static const fr::TipsBoard::Steps steps(0,
     {
-        "查看那盏灯，拿走灯泡和灯座。",
+        "查看那盏落地灯，拿走灯泡和灯座。",
         "在物品栏里先点灯泡，再点灯座，把它们组合成一盏灯。",
         "来到书桌上的台灯前，选中组合好的灯泡，点击台灯把它装上。",
         "台灯亮了，灯下显示出密码 1 2 5，记住它。",
@@ -14,7 +14,7 @@ static const fr::TipsBoard::Steps steps(0,
         "来到门前，用钥匙开门，然后走出房间。",
     },
     {
-        "Look at the lamp and take the light bulb and the bulb socket.",
+        "Look at the floor lamp and take the light bulb and the bulb socket.",
         "In the inventory, tap the bulb, then the socket, to join them.",
         "At the desk lamp, select the bulb in its socket and tap the lamp to fit it.",
         "The lit desk lamp shows the code 1 2 5. Remember it.",
