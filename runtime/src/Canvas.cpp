@@ -19,21 +19,31 @@ namespace {
 // Textures not drawn for this many draws are dropped.
 constexpr long kKeepDraws = 300;
 
-// The part of a raster that is wholly opaque: what is left after trimming fully
-// transparent border rows and columns, if every pixel left is opaque; else empty.
+// The wholly opaque part of a raster: the rectangle as far as its centre row and column
+// are opaque, if every pixel within is; else empty. A full-screen graphic's antialiased
+// edges and transparent margins fall outside it.
 SDL_Rect opaqueRect(SDL_Surface* s) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return {};
-    auto alpha = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]; };
-    int x0 = rgba->w, x1 = -1, y0 = rgba->h, y1 = -1;
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
-            if (alpha(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    bool opaque = x1 >= x0;
-    for (int y = y0; y <= y1 && opaque; ++y)
-        for (int x = x0; x <= x1 && opaque; ++x) opaque = alpha(x, y) == 255;
+    auto opaque = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] == 255; };
+    int cx = rgba->w / 2, cy = rgba->h / 2;
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+    while (x1 < rgba->w - 1 && opaque(x1 + 1, cy)) ++x1;
+    while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+    while (y1 < rgba->h - 1 && opaque(cx, y1 + 1)) ++y1;
+    bool all = opaque(cx, cy);
+    for (int y = y0; y <= y1 && all; ++y)
+        for (int x = x0; x <= x1 && all; ++x) all = opaque(x, y);
     SDL_FreeSurface(rgba);
-    return opaque ? SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
+    return all ? SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
+}
+
+// Where a graphic's raster starts, in design units: its bounds' corner moved out to a
+// whole pixel at this scale, so that art placed at whole pixels is drawn crisp and an
+// opaque full-screen graphic has no half-covered edge texels.
+Point rasterOrigin(const Graphic& g, double sx, double sy) {
+    return {std::floor(g.bounds.x * sx + 1e-6) / sx, std::floor(g.bounds.y * sy + 1e-6) / sy};
 }
 
 void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
@@ -76,7 +86,10 @@ Canvas::Texture* Canvas::graphic(const Graphic& g) {
     auto it = graphics_.find(g.id);
     if (it != graphics_.end()) return &it->second;
     Texture t;
-    if (SDL_Surface* s = rasterise(g, sx_, sy_)) {
+    Graphic aligned = g;
+    Point origin = rasterOrigin(g, sx_, sy_);
+    aligned.bounds = {origin.x, origin.y, g.bounds.x + g.bounds.w - origin.x, g.bounds.y + g.bounds.h - origin.y};
+    if (SDL_Surface* s = rasterise(aligned, sx_, sy_)) {
         t.w = s->w, t.h = s->h;
         t.opaque = opaqueRect(s);
         t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -142,6 +155,18 @@ void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
         return;
     }
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    // A turn, scale or mirror without skew is a turned copy: in the software renderer
+    // that costs a fraction of two textured triangles.
+    double sx = std::hypot(k.a, k.b), sy = std::hypot(k.c, k.d);
+    if (std::abs(k.a * k.c + k.b * k.d) <= 1e-6 * sx * sy) {
+        SDL_SetTextureAlphaMod(t.texture, a);
+        Point centre = k.apply({t.w / 2.0, t.h / 2.0});
+        float w = float(t.w * sx), h = float(t.h * sy);
+        SDL_FRect dst{float(centre.x) - w / 2, float(centre.y) - h / 2, w, h};
+        SDL_RendererFlip flip = k.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, std::atan2(k.b, k.a) * 180 / M_PI, nullptr, flip);
+        return;
+    }
     SDL_SetTextureAlphaMod(t.texture, 255);
     SDL_Vertex v[4];
     const double corners[4][2] = {{0, 0}, {double(t.w), 0}, {0, double(t.h)}, {double(t.w), double(t.h)}};
@@ -183,7 +208,8 @@ void Canvas::draw(const DrawList& list) {
         Matrix k;
         if (item.graphic) {
             t = graphic(*item.graphic);
-            k = screen * item.global * Matrix::translate(item.graphic->bounds.x, item.graphic->bounds.y) * unscale;
+            Point origin = rasterOrigin(*item.graphic, sx_, sy_);
+            k = screen * item.global * Matrix::translate(origin.x, origin.y) * unscale;
         } else if (item.text) {
             t = text(*item.text);
             Box b = item.text->box();
@@ -194,12 +220,19 @@ void Canvas::draw(const DrawList& list) {
         }
         if (!t || !t->texture) continue;
         t->used = draws_;
+        // Opaque texels over the whole output to within `slack` pixels on each side (and a
+        // hair more for the rounding in the scale factors).
         const SDL_Rect& o = t->opaque;
-        bool cover = item.graphic && o.w > 0 && item.alpha >= 1 && k.axisAligned() && k.a > 0 && k.d > 0 &&
-                     k.tx + o.x * k.a <= 0.5 && k.ty + o.y * k.d <= 0.5 && k.tx + (o.x + o.w) * k.a >= w - 0.5 &&
-                     k.ty + (o.y + o.h) * k.d >= h - 0.5;
-        if (cover) first = placed.size();
-        placed.push_back({t, k, item.alpha, cover});
+        auto covers = [&](double slack) {
+            slack += 1e-6;
+            return item.graphic && o.w > 0 && item.alpha >= 1 && k.axisAligned() && k.a > 0 && k.d > 0 &&
+                   k.tx + o.x * k.a <= slack && k.ty + o.y * k.d <= slack && k.tx + (o.x + o.w) * k.a >= w - slack &&
+                   k.ty + (o.y + o.h) * k.d >= h - slack;
+        };
+        // What is beneath shows at most through half an edge pixel, so it is not drawn;
+        // the graphic is copied without blending only when no edge texel of it is seen.
+        if (covers(0.5)) first = placed.size();
+        placed.push_back({t, k, item.alpha, covers(0)});
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
