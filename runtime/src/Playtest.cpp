@@ -96,6 +96,8 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
                 reason = "the app has ended";
             } else {
                 reason = it->second(args);
+                // A command is a handler of its own: what it started sets up before the next line.
+                stage().settle();
             }
         } catch (const std::exception& e) {
             reason = e.what();

@@ -49,15 +49,15 @@ TEST_F(LevelFrameworkTest, CombiningSoundsInOrderAndLandsInTheLowestEmptySlot) {
     game.takeSounds();
     // Slots: -1 2 3 4 -1; combine 2 (slot 1) with 4 (slot 3).
     int followed = 0;
-    level->addItemCombination(4, 2, 7, [&] { ++followed; });
-    level->addItemCombination(2, 4, 8);
+    level->addItemCombination(4, 2, 5, [&] { ++followed; });
+    level->addItemCombination(2, 4, 1);
     tapSlot(1);
     tapSlot(3);
     EXPECT_EQ(game.takeSounds(), (std::vector<std::string>{"click", "click", "place", "place", "take"}));
-    EXPECT_EQ(items(), (std::vector<int>{7, -1, 3, -1, -1})) << "the first entry wins, the result goes to slot 0";
+    EXPECT_EQ(items(), (std::vector<int>{5, -1, 3, -1, -1})) << "the first entry wins, the result goes to slot 0";
     EXPECT_EQ(followed, 1);
     EXPECT_EQ(level->selectedItem.item, -1);
-    EXPECT_EQ(level->ui->slot(0).get<item_icon_mc>("item_mc").shownLabel(), "l1_7");
+    EXPECT_EQ(level->ui->slot(0).get<item_icon_mc>("item_mc").shownLabel(), "l1_5");
 }
 
 TEST_F(LevelFrameworkTest, SelectionMovesUnselectsAndCombinesInEitherOrder) {
