@@ -41,9 +41,10 @@ TEST(TipsBoardTest, EveryLevelHasItsStepsInBothLanguages) {
     }
 }
 
-// The game with level 1's container standing by (its answer state set by each test) and
-// a hints folder of its own in front of the build's, holding a few pictures of known
-// sizes: LV1_1 480 x 270, LV1_4 200 x 100, LV1_5 480 x 270. The others are missing.
+// The game with level 1's container standing by (its answer state set by each test).
+// Once the game has started, the hint pictures come from a folder of this test alone,
+// holding a few of known sizes: LV1_1 480 x 270, LV1_4 200 x 100, LV1_5 480 x 270. The
+// others are missing.
 struct HintWindowsTest : ::testing::Test {
     test::TempFolder assets;
     std::vector<std::filesystem::path> roots;
@@ -60,9 +61,7 @@ struct HintWindowsTest : ::testing::Test {
             SDL_FreeSurface(s);
         }
         game = std::make_unique<test::Game>(language);
-        auto withFixture = Assets::roots();
-        withFixture.insert(withFixture.begin(), assets.path());
-        Assets::setRoots(withFixture);
+        Assets::setRoots({assets.path()});
         level.levelNumber = 0;
         level.getCurAnswerState().assign(9, 0);
     }
