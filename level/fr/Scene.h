@@ -23,6 +23,10 @@ public:
     void onTapOf(const std::string& name, std::function<void()> handler);
     void show(const std::string& name, bool on = true) { child(name).visible = on; }
     void hide(const std::string& name) { child(name).visible = false; }
+    // Shows or hides a part of another scene of the level (most often the main scene).
+    void showIn(int scene, const std::string& name, bool on = true) {
+        level().returnScene(scene).child(name).visible = on;
+    }
     // Uses up the selected item when it is `item`: true when it was.
     bool useItem(int item);
     void playSound(const std::string& name);

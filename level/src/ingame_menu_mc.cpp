@@ -24,7 +24,10 @@ void ingame_menu_mc::setup() {
     clip("view_bt").onTap([this] {
         if (useNum > 0) main::inst->showWindow("viewbox", false, WindowArgs{{}, level});
     });
-    for (int k = 0; k < 5; ++k) setContainer(k, -1);
+    for (int k = 0; k < 5; ++k) {
+        setContainer(k, -1);
+        hintContainer(k, false);
+    }
     tutorial().visible = false;
     text("useTF").text = std::to_string(useNum);
     if (level->levelNumber == 1) {

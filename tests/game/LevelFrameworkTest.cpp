@@ -36,6 +36,7 @@ TEST_F(LevelFrameworkTest, StartsWithEmptyQuietSlotsAndSceneZero) {
     EXPECT_FALSE(level->ui->child("back_bt").visible);
     EXPECT_EQ(level->ui->text("useTF").text, "0");
     EXPECT_EQ(items(), (std::vector<int>{-1, -1, -1, -1, -1}));
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(level->ui->slot(k).child("hint_mc").visible) << "slot " << k;
     tapSlot(2);
     EXPECT_EQ(level->selectedItem.item, -1);
     EXPECT_TRUE(game.takeSounds().empty());
