@@ -1,6 +1,7 @@
 #include "GameHost.h"
 
 #include "BuildSettings.h"
+#include "fr/HintCommands.h"
 #include "fr/LevelCommands.h"
 #include "fr/ShellCommands.h"
 #include "fr/main.h"
@@ -22,6 +23,7 @@ void GameHost::restart() {
 void addGameCommands(Playtest& playtest) {
     addShellCommands(playtest);
     addLevelCommands(playtest);
+    addHintCommands(playtest);
 }
 
 RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& storeFolder) {
