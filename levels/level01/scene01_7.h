@@ -1,0 +1,15 @@
+#pragma once
+// The three code books: each wheel sets one digit; 1 2 5 from left to right opens the
+// niche behind them.
+#include "fr/Scene.h"
+
+namespace fr {
+
+class scene01_7 : public Scene {
+public:
+    void setup() override;
+    // A wheel turned: the code is tried after every turn, whatever the order.
+    void check();
+};
+
+}  // namespace fr
