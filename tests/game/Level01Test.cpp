@@ -26,6 +26,15 @@ TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
         level.unselectCurrentItem();
     }
     EXPECT_EQ(level.getCurAnswerState()[2], 0);
+    // The same tap with the whole bulb fits it.
+    level.selectItem(0);
+    level.selectItem(1);
+    level.selectItem(0);
+    ASSERT_EQ(level.selectedItem.item, 5);
+    game.stage().pointerDown(at);
+    game.stage().pointerUp(at);
+    EXPECT_FALSE(lamp.visible);
+    EXPECT_EQ(level.getCurAnswerState()[2], -1);
 }
 
 }  // namespace
