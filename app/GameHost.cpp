@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "fr/HintCommands.h"
 #include "fr/LevelCommands.h"
+#include "fr/MenuCommands.h"
 #include "fr/ShellCommands.h"
 #include "fr/main.h"
 
@@ -24,6 +25,7 @@ void addGameCommands(Playtest& playtest) {
     addShellCommands(playtest);
     addLevelCommands(playtest);
     addHintCommands(playtest);
+    addMenuCommands(playtest);
 }
 
 RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& storeFolder) {
