@@ -1,0 +1,40 @@
+// The gate of level 3 ends the level: its walkthrough stops before it while level 4 is
+// not built, so the exit itself is held here.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "GameFixture.h"
+#include "fr/Playtest.h"
+#include "fr/simpleLevel.h"
+
+namespace fr {
+namespace {
+
+TEST(Level03Exit, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
+    test::Game game(2, false);
+    GameHost host(*game.runtime, GameOptions{2});
+    Playtest playtest(host);
+    addGameCommands(playtest);
+    startGame(*game.runtime, GameOptions{2});
+    std::ifstream walkthrough(std::string(FR_SOURCE_DIR) + "/levels/level03/walkthrough.play");
+    std::stringstream script;
+    script << walkthrough.rdbuf();
+    std::ostringstream err;
+    ASSERT_EQ(playtest.run(script.str(), "walkthrough.play", err), 0) << err.str();
+    game.takeSounds();
+    playtest.takeSounds();
+
+    std::ostringstream exitErr;
+    EXPECT_EQ(playtest.run("tap level/scene03_1/gotoWin\n", "exit.play", exitErr), 1);
+    // Level 4 is refused by name, and nothing of level 3 was lost on the way.
+    EXPECT_NE(exitErr.str().find("scene04_1"), std::string::npos) << exitErr.str();
+    EXPECT_EQ(game.takeSounds(), (std::vector<std::string>{"open_door", "wooden_door"}));
+    EXPECT_EQ(game.controller().saveGame[2], 2);
+    EXPECT_EQ(game.controller().saveGame[3], 1);
+    EXPECT_EQ(game.controller().currentWindow, "level");
+}
+
+}  // namespace
+}  // namespace fr
