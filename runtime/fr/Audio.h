@@ -80,7 +80,9 @@ public:
     double globalVolume() const { return globalVolume_; }
 
     using Observer = std::function<void(const SoundStart&)>;
-    void addObserver(Observer observer);
+    // Returns the observer's number, for removeObserver.
+    int addObserver(Observer observer);
+    void removeObserver(int id);
 
 private:
     friend class SoundChannel;
@@ -93,7 +95,8 @@ private:
     double globalVolume_ = 1.0;
     unsigned long long nextSerial_ = 1;
     std::vector<unsigned long long> channelSerial_;
-    std::vector<Observer> observers_;
+    std::vector<std::pair<int, Observer>> observers_;
+    int nextObserver_ = 1;
 };
 
 }  // namespace fr

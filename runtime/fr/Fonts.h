@@ -17,6 +17,8 @@ public:
     static TTF_Font* at(int pixels, bool bold);
     // Width of a text at a pixel size, in pixels.
     static int measure(const std::string& text, int pixels, bool bold);
+    // Height of the face's line of glyphs at a pixel size, in pixels.
+    static int height(int pixels);
 };
 
 }  // namespace fr

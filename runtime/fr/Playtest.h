@@ -28,6 +28,9 @@ public:
     using Command = std::function<std::string(const Args& args)>;
 
     explicit Playtest(Host& host);
+    ~Playtest();
+    Playtest(const Playtest&) = delete;
+    Playtest& operator=(const Playtest&) = delete;
 
     // Adds a command; the name is one word or two ("expect levels").
     void add(const std::string& name, Command command);
@@ -64,6 +67,7 @@ private:
     Host& host_;
     std::map<std::string, Command> commands_;
     std::vector<std::string> sounds_;
+    int soundObserver_;
     std::string currentLine_;
 };
 

@@ -133,7 +133,8 @@ SoundChannel Audio::play(const Sound& sound, double volume, int loops) {
         }
     }
     const SoundStart start{sound.label(), handle.volume_, loops};
-    for (const Observer& observer : observers_) {
+    auto observers = observers_;
+    for (const auto& [id, observer] : observers) {
         observer(start);
     }
     return handle;
@@ -153,8 +154,13 @@ void Audio::setGlobalVolume(double volume) {
     }
 }
 
-void Audio::addObserver(Observer observer) {
-    observers_.push_back(std::move(observer));
+int Audio::addObserver(Observer observer) {
+    observers_.emplace_back(nextObserver_, std::move(observer));
+    return nextObserver_++;
+}
+
+void Audio::removeObserver(int id) {
+    std::erase_if(observers_, [id](const auto& o) { return o.first == id; });
 }
 
 bool Audio::owns(int channel, unsigned long long serial) const {

@@ -115,17 +115,29 @@ Canvas::Texture* Canvas::text(const TextField& field) {
     SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
     SDL_Color c{Uint8(field.format.color >> 16), Uint8(field.format.color >> 8), Uint8(field.format.color), 255};
     double lineH = field.format.size * field.format.lineHeight * sy_;
-    double lead = (lineH - TTF_FontHeight(font)) / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.empty()) continue;
-        SDL_Surface* ls = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), c);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), c);
+        SDL_Surface* ls = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (rendered) SDL_FreeSurface(rendered);
         if (!ls) continue;
         int x = 0;
         if (field.format.align == TextStyle::Align::Centre) x = (w - ls->w) / 2;
         if (field.format.align == TextStyle::Align::Right) x = w - ls->w;
-        SDL_Rect dst{x, int(std::lround(double(i) * lineH + lead)), ls->w, ls->h};
-        SDL_SetSurfaceBlendMode(ls, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(ls, nullptr, all, &dst);
+        int y = int(std::lround(double(i) * lineH));
+        // Lines closer than the face is tall overlap: keep the stronger ink of the two,
+        // so one line's descenders survive the next line's top.
+        for (int row = 0; row < ls->h; ++row) {
+            if (y + row < 0 || y + row >= h) continue;
+            auto* src = static_cast<const Uint8*>(ls->pixels) + row * ls->pitch;
+            auto* dst = static_cast<Uint8*>(all->pixels) + (y + row) * all->pitch;
+            for (int col = 0; col < ls->w; ++col) {
+                if (x + col < 0 || x + col >= w) continue;
+                const Uint8* s = src + col * 4;
+                Uint8* d = dst + (x + col) * 4;
+                if (s[3] > d[3]) std::memcpy(d, s, 4);
+            }
+        }
         SDL_FreeSurface(ls);
     }
     t.w = w, t.h = h;

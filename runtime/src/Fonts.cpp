@@ -58,3 +58,12 @@ int Fonts::measure(const std::string& text, int pixels, bool bold) {
 }
 
 }  // namespace fr
+
+namespace fr {
+
+int Fonts::height(int pixels) {
+    TTF_Font* font = at(pixels, false);
+    return font ? TTF_FontHeight(font) : pixels;
+}
+
+}  // namespace fr

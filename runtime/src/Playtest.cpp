@@ -30,9 +30,11 @@ std::string joinWords(const std::vector<std::string>& words, size_t from) {
 }
 
 Playtest::Playtest(Host& host) : host_(host) {
-    host_.runtime().audio().addObserver([this](const SoundStart& s) { sounds_.push_back(s.label); });
+    soundObserver_ = host_.runtime().audio().addObserver([this](const SoundStart& s) { sounds_.push_back(s.label); });
     addGeneric();
 }
+
+Playtest::~Playtest() { host_.runtime().audio().removeObserver(soundObserver_); }
 
 void Playtest::add(const std::string& name, Command command) { commands_[name] = std::move(command); }
 

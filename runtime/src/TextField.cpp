@@ -14,6 +14,13 @@ size_t codepointLength(unsigned char c) {
     return 4;
 }
 
+bool closesALine(const std::string& cp) {
+    static const char* const marks[] = {"，", "。", "！", "？", "；", "：", "、", "）", "」", "』", "”", "’", "…", "—"};
+    for (const char* m : marks)
+        if (cp == m) return true;
+    return false;
+}
+
 // Units that a line may break after: a word with its trailing spaces, or one wide
 // character (Chinese breaks between any two characters).
 std::vector<std::string> breakUnits(const std::string& text) {
@@ -23,7 +30,10 @@ std::vector<std::string> breakUnits(const std::string& text) {
         size_t n = std::min(codepointLength(static_cast<unsigned char>(text[i])), text.size() - i);
         std::string cp = text.substr(i, n);
         i += n;
-        if (n >= 3) {
+        if (n >= 3 && closesALine(cp) && !(word.empty() && units.empty())) {
+            // Closing punctuation stays at the end of the line before it.
+            (word.empty() ? units.back() : word) += cp;
+        } else if (n >= 3) {
             if (!word.empty()) units.push_back(word), word.clear();
             units.push_back(cp);
         } else {
@@ -73,7 +83,9 @@ Box TextField::box() const {
     double w = format.width;
     if (w <= 0)
         for (auto& l : lines) w = std::max(w, l.width);
-    double h = double(lines.size()) * format.size * format.lineHeight;
+    // The last line keeps room for the whole face, descenders included.
+    double glyphs = std::max(1.0, double(Fonts::height(int(std::lround(format.size)))));
+    double h = double(lines.size() - 1) * format.size * format.lineHeight + std::max(format.size * format.lineHeight, glyphs);
     double left = 0;
     if (format.width <= 0 && format.align == TextStyle::Align::Centre) left = -w / 2;
     if (format.width <= 0 && format.align == TextStyle::Align::Right) left = -w;

@@ -3,6 +3,7 @@
 
 #include "FixtureRuntime.h"
 #include "fr/Classes.h"
+#include "fr/Fonts.h"
 #include "fr/TextField.h"
 
 namespace fr {
@@ -154,6 +155,20 @@ TEST_F(DisplayTest, TextFieldsHoldChineseAndEnglish) {
     EXPECT_GE(txt.layout().size(), 3u);  // Chinese breaks between characters
     txt.text = "one two three four";
     for (auto& line : txt.layout()) EXPECT_LE(line.width, 60 + 24) << line.text;
+    // Closing punctuation never starts a line.
+    txt.format.width = txt.layout().empty() ? 0 : 3 * 24;
+    txt.text = "一二三，四五六。七八九！十";
+    for (auto& line : txt.layout()) {
+        for (const char* mark : {"，", "。", "！"}) EXPECT_NE(line.text.rfind(mark, 0), 0u) << line.text;
+    }
+}
+
+TEST_F(DisplayTest, TextBoxesHoldTheirDescenders) {
+    TextField& txt = scene->text("txt");
+    txt.text = "gypsy";
+    // The face is taller than its line: the box holds the whole face.
+    EXPECT_GE(txt.box().h, Fonts::height(int(txt.format.size)));
+    EXPECT_GT(Fonts::height(int(txt.format.size)), txt.format.size * txt.format.lineHeight);
 }
 
 }  // namespace
