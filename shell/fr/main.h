@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "fr/Store.h"
 #include "fr/Window.h"
 
 namespace fr {
+
+class LocalStore;
 
 class main : public Clip {
 public:
@@ -34,7 +35,6 @@ public:
 
     // The child of that name lowest in the drawing order, if any.
     DisplayObject* childNamed(const std::string& name) const;
-    LocalStore& store() { return *store_; }
 
 private:
     void loadRecord();

@@ -9,6 +9,7 @@
 #include "fr/GameRoot.h"
 #include "fr/Runtime.h"
 #include "fr/SdkManager.h"
+#include "fr/Store.h"
 
 namespace fr {
 namespace {

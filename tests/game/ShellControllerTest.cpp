@@ -8,6 +8,7 @@
 #include "ShellStandIns.h"
 #include "TempFolder.h"
 #include "fr/GameRoot.h"
+#include "fr/Store.h"
 
 namespace fr {
 namespace {
