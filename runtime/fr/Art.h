@@ -26,7 +26,6 @@ public:
     static FrameSet range(int first, int last) { return FrameSet{{{first, last}}}; }
     bool contains(int frame) const;
     int highest() const;
-    FrameSet within(const FrameSet& outer) const;  // the frames in both
 
 private:
     explicit FrameSet(std::vector<std::pair<int, int>> r = {}) : ranges_(std::move(r)) {}

@@ -403,19 +403,6 @@ int FrameSet::highest() const {
     return h;
 }
 
-FrameSet FrameSet::within(const FrameSet& outer) const {
-    if (outer.ranges_.empty()) return *this;
-    if (ranges_.empty()) return outer;
-    std::vector<std::pair<int, int>> both;
-    for (auto& a : ranges_)
-        for (auto& b : outer.ranges_) {
-            int lo = std::max(a.first, b.first), hi = std::min(a.second, b.second);
-            if (lo <= hi) both.push_back({lo, hi});
-        }
-    if (both.empty()) both.push_back({0, -1});
-    return FrameSet{both};
-}
-
 int Symbol::childIndex(const std::string& id) const {
     for (size_t i = 0; i < children.size(); ++i)
         if (children[i].id == id) return int(i);
