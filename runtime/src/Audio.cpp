@@ -77,7 +77,9 @@ bool SoundChannel::playing() const {
 }
 
 Audio::Audio(std::vector<std::string> soundFolders) : folders_(std::move(soundFolders)) {
-    open_ = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    // The game's sounds are made at 22050 Hz: mixing at their rate loads them without
+    // resampling (the music alone took a quarter of a second to resample at 44100 Hz).
+    open_ = Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (!open_) {
         SDL_Log("No sound device, the game plays silently: %s", Mix_GetError());
         return;
