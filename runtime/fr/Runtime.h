@@ -78,6 +78,7 @@ private:
     std::unique_ptr<Analytics> analytics_;
     ChannelSdk channelSdk_;
     std::uint64_t lastSignature_ = 0;
+    bool redraw_ = false;  // the window needs drawing whatever changed
     long framesDrawn_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "fr/Runtime.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -132,7 +133,9 @@ void Runtime::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && stage_.active()) stage_.deactivate();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !stage_.active()) stage_.activate();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) render(true);
+            // Drawn once after the events of this turn: a window dragged to a new size
+            // sends many of these, and each new size rasterises the art again.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
             break;
         default:
             break;
@@ -162,7 +165,7 @@ void Runtime::run() {
         }
         if (stage_.keepAwake()) SDL_DisableScreenSaver();
         else SDL_EnableScreenSaver();
-        render();
+        render(std::exchange(redraw_, false));
     }
 }
 
