@@ -15,7 +15,7 @@ void scene02_2::setup() {
     onTapOf("it1", [this] {
         hide("it1");
         hide("shvabra_mc");
-        level().returnScene(0).child("shvabra_mc").visible = false;
+        showIn(0, "shvabra_mc", false);
         level().addItem(1);
         level().passAnswer(1);
     });

@@ -15,7 +15,7 @@ void scene02_3::setup() {
     onTapOf("it1", [this] {
         hide("it1");
         hide("palka_mc");
-        level().returnScene(0).child("palka_mc").visible = false;
+        showIn(0, "palka_mc", false);
         level().addItem(2);
         level().passAnswer(0);
     });

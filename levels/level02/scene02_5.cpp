@@ -41,7 +41,7 @@ void scene02_5::open() {
     show("it3");
     hide("h1");
     show("h2");
-    level().returnScene(0).child("box_mc").visible = true;
+    showIn(0, "box_mc");
 }
 
 }  // namespace fr

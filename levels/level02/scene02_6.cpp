@@ -17,7 +17,7 @@ void scene02_6::setup() {
         if (!useItem(6)) return;
         hide("h1");
         show("ventilator_mc");
-        level().returnScene(0).child("ventilator_mc").visible = true;
+        showIn(0, "ventilator_mc");
         level().passAnswer(5);
     });
 }

@@ -13,7 +13,7 @@ void scene02_7::setup() {
         hide("h1");
         show("it3");
         show("h2");
-        level().returnScene(0).child("safe_mc").visible = true;
+        showIn(0, "safe_mc");
         level().passAnswer(6);
     });
     onTapOf("h2", [this] {

@@ -29,7 +29,7 @@ void scene03_3::setup() {
         ok = true;
         show("it2");
         show("it1");
-        level().returnScene(0).child("box_mc").visible = true;
+        showIn(0, "box_mc");
     });
 }
 

@@ -13,7 +13,7 @@ void scene03_5::setup() {
         if (!useItem(5)) return;
         hide("h1");
         show("it1");
-        level().returnScene(0).child("kruk_mc").visible = true;
+        showIn(0, "kruk_mc");
         ok = true;
         level().passAnswer(5);
     });

@@ -32,7 +32,7 @@ void scene03_6::pullOn() {
     playSound("level_switch");
     hide("h1");
     show("it1");
-    level().returnScene(0).child("green_mc").visible = true;
+    showIn(0, "green_mc");
     level().returnScene<scene03_2>(1).enableGreen();
     level().passAnswer(6);
 }
