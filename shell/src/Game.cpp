@@ -2,6 +2,7 @@
 
 #include "fr/Classes.h"
 #include "fr/SdkManager.h"
+#include "fr/main.h"
 
 namespace fr {
 namespace {
@@ -17,6 +18,7 @@ void startGame(Runtime& runtime, const GameOptions& options) {
     runtime.stage().settle();
     // The root plays on to its third frame, where it stops and the controller starts.
     for (int frame = 1; frame < root.totalFrames() && root.isPlaying(); ++frame) runtime.stage().advanceFrames(1);
+    if (!main::inst) throw ArtError("the art of GameRoot places no controller \"main\"");
 }
 
 void stopGame(Runtime& runtime) {
