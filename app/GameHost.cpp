@@ -31,8 +31,7 @@ void addGameCommands(Playtest& playtest) {
 RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& storeFolder) {
     RuntimeOptions o;
     o.headless = headless;
-    o.art = std::filesystem::path(build::sourceAssets) / "art";
-    o.assets = {build::buildAssets, build::sourceAssets};
+    o.assets = {build::assetRoot};
     o.font = build::fontFile;
     o.fontIndex = build::fontIndex;
     o.storeFolder = storeFolder;

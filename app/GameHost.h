@@ -20,7 +20,7 @@ private:
 // Every layer's playtest commands.
 void addGameCommands(Playtest& playtest);
 
-// The runtime options of the app: the shipped art and assets, the game's font.
+// The runtime options of the app: the packaged assets, the game's font.
 RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& storeFolder);
 
 }  // namespace fr

@@ -11,7 +11,8 @@
 
 namespace fr::bench {
 
-inline std::filesystem::path art() { return FR_BENCH_ART; }
+// The bench art, packed and indexed as the shipped art is.
+inline std::filesystem::path assets() { return FR_BENCH_ASSETS; }
 
 struct BenchRuntime {
     RuntimeOptions options;
@@ -19,7 +20,7 @@ struct BenchRuntime {
 
     BenchRuntime(int width, int height, bool window = false) {
         options.headless = true;
-        options.art = art();
+        options.assets = {assets()};
         options.font = build::fontFile;
         options.fontIndex = build::fontIndex;
         options.storeFolder = std::filesystem::temp_directory_path() / ("fr-bench-" + std::to_string(std::random_device{}()));

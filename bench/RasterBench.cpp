@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchRuntime.h"
+#include "fr/Assets.h"
 #include "fr/Raster.h"
 #include "fr/Stage.h"
 
@@ -10,7 +11,8 @@ namespace fr::bench {
 namespace {
 
 void rasteriseBackground(benchmark::State& state) {
-    ArtLibrary library(art());
+    Assets::setRoots({assets()});
+    ArtLibrary library(AssetIndex::read().under("art"));
     auto background = library.symbol("bench_background");
     double sx = double(state.range(0)) / Stage::kWidth, sy = double(state.range(1)) / Stage::kHeight;
     long pixels = 0;

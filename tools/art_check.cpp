@@ -1,9 +1,13 @@
-// art-check [FOLDER]: every fault of the game's art, as FILE:LINE: what is wrong. On the
-// shipped art it also lists the hint pictures the build has not made, for information.
+// art-check [FOLDER]: every fault of the game's art, as FILE:LINE: what is wrong. Without
+// a folder it checks the packaged art, listed by its index, and also lists the hint
+// pictures the build has not made, for information. A folder is checked whole, each of
+// its .svg files named by its path inside it.
+#include <algorithm>
 #include <iostream>
 
 #include "BuildSettings.h"
 #include "fr/ArtCheck.h"
+#include "fr/Assets.h"
 #include "hints/MissingPictures.h"
 
 namespace {
@@ -22,13 +26,37 @@ void reportHintPictures() {
     }
 }
 
+std::vector<std::string> svgFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() == ".svg")
+            files.push_back(e.path().lexically_relative(folder).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = argc > 1 ? argv[1] : std::filesystem::path(fr::build::sourceAssets) / "art";
-    auto faults = fr::checkArt(folder);
+    std::vector<std::string> files;
+    std::string checked;
+    try {
+        if (argc > 1) {
+            fr::Assets::setRoots({argv[1]});
+            files = svgFilesIn(argv[1]);
+            checked = argv[1];
+        } else {
+            fr::Assets::setRoots({fr::build::assetRoot});
+            files = fr::AssetIndex::read().under("art");
+            checked = std::string(fr::build::assetRoot) + "/art";
+        }
+    } catch (const std::exception& e) {
+        std::cout << "art-check: " << e.what() << "\n";
+        return 1;
+    }
+    auto faults = fr::checkArt(files);
     for (auto& f : faults) std::cout << f.message() << "\n";
-    if (faults.empty()) std::cout << "art-check: " << folder.string() << ": no faults\n";
+    if (faults.empty()) std::cout << "art-check: " << checked << ": no faults\n";
     if (argc <= 1) reportHintPictures();
     return faults.empty() ? 0 : 1;
 }

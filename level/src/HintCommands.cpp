@@ -42,7 +42,7 @@ std::string checkStep(const HintWindow& window, int m) {
     auto pictures = picturesOf(window);
     if (pictures.size() != 1 || pictures[0]->file != name || !window.txt || window.txt->text != line)
         return "it shows " + shownStep(window);
-    if (!pictures[0]->loaded() && Assets::find(std::filesystem::path("hints") / name))
+    if (!pictures[0]->loaded() && Assets::has("hints/" + name))
         return name + " is in the assets but did not load";
     return "";
 }

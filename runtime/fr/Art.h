@@ -109,9 +109,9 @@ struct ArtFault {
 
 class ArtLibrary {
 public:
-    // Reads every .svg below the art folder. Faults are collected; load() of a broken
-    // library throws the first one as an ArtError.
-    explicit ArtLibrary(std::filesystem::path artFolder);
+    // Reads the listed art files, paths relative to the asset root (an index's list).
+    // Faults are collected; the runtime throws the first one as an ArtError.
+    explicit ArtLibrary(const std::vector<std::string>& files);
 
     const std::vector<ArtFault>& faults() const { return faults_; }
     bool has(const std::string& name) const { return symbols_.count(name) != 0; }
@@ -119,8 +119,8 @@ public:
     std::shared_ptr<const Symbol> symbol(const std::string& name) const;
     std::vector<std::string> names() const;
 
-    // Parses one file (used by the loader and the checker); faults go to `faults`.
-    static std::shared_ptr<Symbol> parse(const std::filesystem::path& file, std::vector<ArtFault>& faults);
+    // Parses one asset file (used by the loader and the checker); faults go to `faults`.
+    static std::shared_ptr<Symbol> parse(const std::string& file, std::vector<ArtFault>& faults);
 
 private:
     void checkInstances(const Symbol& s);

@@ -1,17 +1,52 @@
 #pragma once
-// Where assets are found: the build's generated assets first, then the shipped ones.
+// The game's shipped files, read through SDL_RWops by a path relative to the asset root.
+// On Android the root is the package's own assets (the empty root); on the desktop it is
+// a folder laid out the same way. Nothing here lists or tests a folder: an Android
+// package has none, so the art is listed by an index made at build time.
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include <SDL_rwops.h>
 
 namespace fr {
 
 class Assets {
 public:
+    // The roots, searched in order: a test may lay a folder of its own over the package.
     static void setRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& roots();
-    // The first root holding the relative path.
-    static std::optional<std::filesystem::path> find(const std::filesystem::path& relative);
+    // Opens the asset from the first root holding it; null when none does.
+    static SDL_RWops* open(std::string_view relative);
+    static bool has(std::string_view relative);
+    // Every byte of the asset; nullopt when no root holds it or it cannot be read whole.
+    static std::optional<std::string> read(std::string_view relative);
+};
+
+// Every byte of a file opened through SDL_RWops, which it closes; nullopt when it cannot
+// be read whole.
+std::optional<std::string> readAll(SDL_RWops* in);
+
+// The list of the package's art files, made at build time: "art.index" at the asset
+// root, one path relative to the root a line, sorted.
+class AssetIndex {
+public:
+    static constexpr const char* kFile = "art.index";
+
+    explicit AssetIndex(std::vector<std::string> files);
+    // The index from the asset roots; an ArtError naming the file when none holds it.
+    static AssetIndex read();
+
+    const std::vector<std::string>& files() const { return files_; }
+    // The files below a folder, in index order: under("art"), under("art/levels/level04").
+    std::vector<std::string> under(std::string_view folder) const;
+    // The art of one level, by level number 1 to 15.
+    std::vector<std::string> level(int number) const;
+
+private:
+    std::vector<std::string> files_;
 };
 
 }  // namespace fr

@@ -1,6 +1,5 @@
 #pragma once
 // The game's one font face, opened once, at each pixel size asked for.
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -10,8 +9,8 @@ namespace fr {
 
 class Fonts {
 public:
-    // Opens the face; false when the font file cannot be read.
-    static bool open(const std::filesystem::path& file, int index);
+    // Opens the face of the font asset; false when it cannot be read.
+    static bool open(const std::string& asset, int index);
     static void close();
     // The face at a pixel size; null when no font is open.
     static TTF_Font* at(int pixels, bool bold);

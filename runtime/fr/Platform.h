@@ -25,9 +25,6 @@ private:
 // and without surrounding white space. Empty when nothing is left.
 std::string channelFromText(const std::string& bytes);
 
-// Reads an asset file through SDL_RWops; nullopt when it cannot be read.
-std::optional<std::string> readAssetFile(const std::filesystem::path& file);
-
 // Analytics client: every call appends one JSON line to `<folder>/analytics.jsonl`.
 // The device identifier is generated once and kept in `<folder>/device_id`. A failure
 // is swallowed: the game never hears of it.

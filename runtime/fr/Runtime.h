@@ -19,9 +19,9 @@ namespace fr {
 
 struct RuntimeOptions {
     bool headless = true;
-    std::filesystem::path art;                   // the art folder
-    std::vector<std::filesystem::path> assets;   // asset roots: sounds/, hints/, channel.txt
-    std::filesystem::path font;
+    std::vector<std::filesystem::path> assets;   // asset roots, searched in order; {""} on Android
+    std::string artFolder = "art";               // the indexed art below it that the game draws
+    std::string font;                            // asset path of the font
     int fontIndex = 0;
     std::filesystem::path storeFolder;           // the app's own folder for its files
     int width = 960, height = 540;               // window or offscreen size
@@ -35,7 +35,8 @@ public:
 
 class Runtime {
 public:
-    // Throws ArtError for a fault in the art, StartError when SDL cannot start.
+    // Throws ArtError for a fault in the art or a missing art index, StartError when SDL
+    // or the font cannot start.
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;

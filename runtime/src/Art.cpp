@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include <pugixml.hpp>
 
+#include "fr/Assets.h"
 #include "fr/SvgGeometry.h"
 
 namespace fr {
@@ -413,32 +413,23 @@ std::string ArtFault::message() const {
     return file.string() + ":" + std::to_string(line) + ": " + what;
 }
 
-std::shared_ptr<Symbol> ArtLibrary::parse(const std::filesystem::path& file, std::vector<ArtFault>& faults) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+std::shared_ptr<Symbol> ArtLibrary::parse(const std::string& file, std::vector<ArtFault>& faults) {
+    auto text = Assets::read(file);
+    if (!text) {
         faults.push_back({file, 0, "cannot be read"});
         return nullptr;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Reader(file, std::move(text), faults).read();
+    return Reader(file, std::move(*text), faults).read();
 }
 
-ArtLibrary::ArtLibrary(std::filesystem::path artFolder) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(artFolder, ec)) {
-        faults_.push_back({artFolder, 0, "the art folder is missing"});
-        return;
-    }
-    std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::recursive_directory_iterator(artFolder))
-        if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    std::map<std::string, std::filesystem::path> seen;
+ArtLibrary::ArtLibrary(const std::vector<std::string>& files) {
+    std::map<std::string, std::string> seen;
     for (auto& f : files) {
+        if (std::filesystem::path(f).extension() != ".svg") continue;
         auto symbol = parse(f, faults_);
-        std::string name = f.stem().string();
+        std::string name = std::filesystem::path(f).stem().string();
         if (auto it = seen.find(name); it != seen.end()) {
-            faults_.push_back({f, 1, "symbol \"" + name + "\" is also drawn in " + it->second.string()});
+            faults_.push_back({f, 1, "symbol \"" + name + "\" is also drawn in " + it->second});
             continue;
         }
         seen[name] = f;

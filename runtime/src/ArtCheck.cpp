@@ -33,8 +33,8 @@ void checkClasses(const Symbol& s, std::vector<ArtFault>& faults, std::map<std::
 
 }  // namespace
 
-std::vector<ArtFault> checkArt(const std::filesystem::path& folder) {
-    ArtLibrary art(folder);
+std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
+    ArtLibrary art(files);
     std::vector<ArtFault> faults = art.faults();
     // A class's art is its own symbol, or every inline clip that names it in data-class.
     std::map<std::string, std::vector<const Symbol*>> drawn;
@@ -46,7 +46,7 @@ std::vector<ArtFault> checkArt(const std::filesystem::path& folder) {
         auto& needs = Classes::needs(name);
         if (needs.empty()) continue;
         if (drawn[name].empty()) {
-            faults.push_back({folder / (name + ".svg"), 0, "class \"" + name + "\" has no art"});
+            faults.push_back({name + ".svg", 0, "class \"" + name + "\" has no art"});
             continue;
         }
         for (const Symbol* symbol : drawn[name])

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "fr/Assets.h"
+
 namespace fr {
 namespace {
 struct Face {
@@ -12,21 +14,13 @@ struct Face {
 Face* face = nullptr;
 }  // namespace
 
-bool Fonts::open(const std::filesystem::path& file, int index) {
+bool Fonts::open(const std::string& asset, int index) {
     close();
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return false;
-    Sint64 size = SDL_RWsize(rw);
-    auto* f = new Face;
-    f->bytes.resize(size_t(std::max<Sint64>(size, 0)));
-    size_t got = size > 0 ? SDL_RWread(rw, f->bytes.data(), 1, f->bytes.size()) : 0;
-    SDL_RWclose(rw);
-    if (got != f->bytes.size() || got == 0) {
-        delete f;
-        return false;
-    }
-    f->index = index;
-    face = f;
+    auto bytes = Assets::read(asset);
+    if (!bytes || bytes->empty()) return false;
+    face = new Face;
+    face->bytes.assign(bytes->begin(), bytes->end());
+    face->index = index;
     return true;
 }
 

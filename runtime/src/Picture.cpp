@@ -7,9 +7,7 @@
 namespace fr {
 
 Picture::Picture(const std::string& name) {
-    if (auto file = Assets::find(std::filesystem::path("hints") / name)) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) surface_ = IMG_LoadPNG_RW(rw), SDL_RWclose(rw);
-    }
+    if (SDL_RWops* rw = Assets::open("hints/" + name)) surface_ = IMG_LoadPNG_RW(rw), SDL_RWclose(rw);
 }
 
 Picture::~Picture() {

@@ -16,7 +16,8 @@ Runtime* running = nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
-    art_ = std::make_unique<ArtLibrary>(options_.art);
+    Assets::setRoots(options_.assets);
+    art_ = std::make_unique<ArtLibrary>(AssetIndex::read().under(options_.artFolder));
     if (!art_->faults().empty()) throw ArtError(art_->faults().front().message());
     if (options_.headless) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -51,8 +52,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     if (!Fonts::open(options_.font, options_.fontIndex))
-        throw StartError("the font " + options_.font.string() + " cannot be read");
-    Assets::setRoots(options_.assets);
+        throw StartError("the font " + options_.font + " cannot be read");
     Classes::useArt(art_.get());
     canvas_ = std::make_unique<Canvas>(renderer_);
     std::vector<std::string> soundFolders;

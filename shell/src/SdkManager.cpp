@@ -16,8 +16,7 @@ std::shared_ptr<int> subscription;
 void startAnalytics() { Runtime::get().analytics().start(build::analyticsKey, SdkManager::channelID); }
 
 void readChannelFile() {
-    const auto file = Assets::find("channel.txt");
-    const auto bytes = file ? readAssetFile(*file) : std::nullopt;
+    const auto bytes = Assets::read("channel.txt");
     if (!bytes) return;
     if (std::string id = channelFromText(*bytes); !id.empty()) SdkManager::channelID = id;
     startAnalytics();

@@ -3,6 +3,7 @@
 
 #include "BuildSettings.h"
 #include "GameFixture.h"
+#include "PackageCopy.h"
 #include "ShellStandIns.h"
 #include "TempFolder.h"
 #include "fr/GameRoot.h"
@@ -24,12 +25,12 @@ Events analyticsEvents(Runtime& runtime) {
 // The game on a channel file of its own, or none.
 struct ChannelGame {
     test::TempFolder folder;
+    test::PackageCopy package{{"channel.txt"}};
     std::unique_ptr<Runtime> runtime;
     explicit ChannelGame(const std::optional<std::string>& channelFile) {
-        fs::create_directories(folder.path() / "files");
-        if (channelFile) test::writeBytes(folder.path() / "files" / "channel.txt", *channelFile);
+        if (channelFile) test::writeBytes(package.root() / "channel.txt", *channelFile);
         RuntimeOptions o = appRuntimeOptions(true, folder.path() / "store");
-        o.assets = {build::buildAssets, folder.path() / "files"};
+        o.assets = {package.root()};
         runtime = std::make_unique<Runtime>(o);
         startGame(*runtime, {2});
     }

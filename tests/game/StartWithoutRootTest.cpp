@@ -1,31 +1,45 @@
-// Art that lacks the root clip's controller stops the start with a fault naming it.
+// Art that lacks the root clip's controller stops the start with a fault naming it; a
+// package without its art index stops it naming the index.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "GameFixture.h"
+#include "PackageCopy.h"
 
 namespace fr {
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(StartWithoutRoot, MissingRootArtIsAnArtFault) {
-    fs::path folder = fs::temp_directory_path() / ("fr-art-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
-    fs::copy(fs::path(FR_SOURCE_DIR) / "assets" / "art", folder / "art", fs::copy_options::recursive);
-    fs::remove(folder / "art" / "shell" / "GameRoot.svg");
+    test::PackageCopy package({"art.index"});
     {
-        RuntimeOptions options = appRuntimeOptions(true, folder / "store");
-        options.art = folder / "art";
-        Runtime runtime(options);
-        try {
-            startGame(runtime, GameOptions{2});
-            FAIL() << "the game started without its root art";
-        } catch (const ArtError& e) {
-            EXPECT_NE(std::string(e.what()).find("GameRoot"), std::string::npos) << e.what();
-        }
-        stopGame(runtime);
+        std::ifstream in(std::filesystem::path(build::buildAssets) / "art.index");
+        std::ofstream out(package.root() / "art.index");
+        for (std::string line; std::getline(in, line);)
+            if (line != "art/shell/GameRoot.svg") out << line << "\n";
     }
-    fs::remove_all(folder);
+    RuntimeOptions options = appRuntimeOptions(true, package.root() / "store");
+    options.assets = {package.root()};
+    Runtime runtime(options);
+    try {
+        startGame(runtime, GameOptions{2});
+        FAIL() << "the game started without its root art";
+    } catch (const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("GameRoot"), std::string::npos) << e.what();
+    }
+    stopGame(runtime);
+}
+
+TEST(StartWithoutRoot, APackageWithoutItsArtIndexStopsTheStartNamingIt) {
+    test::PackageCopy package({"art.index"});
+    RuntimeOptions options = appRuntimeOptions(true, package.root() / "store");
+    options.assets = {package.root()};
+    try {
+        Runtime runtime(options);
+        FAIL() << "the runtime started without an art index";
+    } catch (const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("art.index"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

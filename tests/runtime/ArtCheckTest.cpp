@@ -3,6 +3,7 @@
 
 #include "FixtureRuntime.h"
 #include "fr/ArtCheck.h"
+#include "fr/Assets.h"
 #include "fr/Classes.h"
 
 namespace fr {
@@ -10,8 +11,14 @@ namespace {
 
 struct Scene : Clip {};
 
+// The checker reads through the assets, as the game does.
+std::vector<std::string> fixtureArt(const std::string& folder) {
+    Assets::setRoots({test::fixtures()});
+    return AssetIndex::read().under(folder);
+}
+
 TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
-    auto faults = checkArt(test::fixtures() / "broken");
+    auto faults = checkArt(fixtureArt("broken"));
     struct Expected {
         const char* file;
         int line;
@@ -39,7 +46,7 @@ TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
 TEST(ArtCheck, HoldsTheArtToWhatTheCodeLooksUp) {
     Classes::add("fixture_scene", [] { return std::unique_ptr<Clip>(new Scene()); },
                  {"door/gotoWin", "play_bt/star", "goto9", "door/handle"});
-    auto faults = checkArt(test::fixtures() / "art");
+    auto faults = checkArt(fixtureArt("art"));
     std::vector<std::string> lacks;
     for (auto& f : faults) lacks.push_back(f.what);
     EXPECT_EQ(lacks, (std::vector<std::string>{

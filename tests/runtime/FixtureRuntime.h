@@ -9,13 +9,15 @@
 
 namespace fr::test {
 
-inline std::filesystem::path fixtures() { return FR_FIXTURE_DIR; }
+// The fixture art, packed and indexed as the shipped art is.
+inline std::filesystem::path fixtures() { return FR_FIXTURE_ASSETS; }
 
+// The fixture art in front of the packaged game's sounds and font.
 inline RuntimeOptions fixtureOptions(const std::string& artFolder = "art") {
     RuntimeOptions o;
     o.headless = true;
-    o.art = fixtures() / artFolder;
-    o.assets = {build::buildAssets, fixtures()};
+    o.assets = {fixtures(), build::buildAssets};
+    o.artFolder = artFolder;
     o.font = build::fontFile;
     o.fontIndex = build::fontIndex;
     o.storeFolder = std::filesystem::temp_directory_path() / ("fr-test-" + std::to_string(std::random_device{}()));

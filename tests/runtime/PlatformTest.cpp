@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TempFolder.h"
+#include "fr/Assets.h"
 
 namespace fr {
 namespace {
@@ -39,10 +40,13 @@ TEST(ChannelFileTest, ReadsEveryByteOfTheFileAndNothingWhenItIsNoFile) {
     writeBytes(temp.path() / "channel.txt", bytes);
     writeBytes(temp.path() / "empty.txt", "");
 
-    EXPECT_EQ(readAssetFile(temp.path() / "channel.txt"), bytes);
-    EXPECT_EQ(readAssetFile(temp.path() / "empty.txt"), "");
-    EXPECT_EQ(readAssetFile(temp.path() / "missing.txt"), std::nullopt);
-    EXPECT_EQ(readAssetFile(temp.path()), std::nullopt);
+    const auto roots = Assets::roots();
+    Assets::setRoots({temp.path()});
+    EXPECT_EQ(Assets::read("channel.txt"), bytes);
+    EXPECT_EQ(Assets::read("empty.txt"), "");
+    EXPECT_EQ(Assets::read("missing.txt"), std::nullopt);
+    EXPECT_EQ(Assets::read(""), std::nullopt) << "the root itself is no file";
+    Assets::setRoots(roots);
 }
 
 std::vector<nlohmann::json> logLines(const fs::path& file) {
