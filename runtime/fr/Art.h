@@ -121,9 +121,12 @@ public:
 
     // Parses one asset file (used by the loader and the checker); faults go to `faults`.
     static std::shared_ptr<Symbol> parse(const std::string& file, std::vector<ArtFault>& faults);
+    // The same on the file's text, read already; `file` names it in faults.
+    static std::shared_ptr<Symbol> parse(const std::string& file, std::string text, std::vector<ArtFault>& faults);
 
 private:
     void checkInstances(const Symbol& s);
+    void checkCycles();
 
     std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
     std::vector<ArtFault> faults_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -14,11 +15,20 @@ namespace fr::svg {
 std::optional<Matrix> parseTransform(const std::string& text);
 // A colour (#rgb, #rrggbb or a few names) as 0xRRGGBB.
 std::optional<std::uint32_t> parseColour(const std::string& text);
+// The attribute as a number; the fallback when it is absent or not finite.
 double number(const pugi::xml_node& node, const char* attribute, double fallback = 0);
 // A presentation property from the attribute or the style attribute.
 std::string property(const pugi::xml_node& node, const char* name);
+// Shape data that cannot be read: the element and what is wrong with it.
+struct ShapeFault {
+    pugi::xml_node node;
+    std::string what;
+};
+
 // A conservative box of what a shape element (or a group of them) draws, in the
-// coordinates outside its own transform, with room for its stroke.
-Box shapeBounds(const pugi::xml_node& node, const Matrix& outer, double inheritedStroke);
+// coordinates outside its own transform, with room for its stroke. What cannot be read
+// goes to `faults`.
+Box shapeBounds(const pugi::xml_node& node, const Matrix& outer, double inheritedStroke,
+                std::vector<ShapeFault>& faults);
 
 }  // namespace fr::svg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -19,6 +20,14 @@ namespace {
 constexpr double kAscent = 1.16;
 
 std::atomic<std::uint64_t> nextGraphicId{1};
+
+// Deeper than any drawing nests its groups, shallow enough for the recursive walks.
+constexpr int kDeepest = 64;
+// Frames of one timeline: far more than any animation of the game has.
+constexpr int kLastFrame = 1000;
+constexpr double kLargestText = 1000;
+// How far from its symbol's origin a drawing may reach, in design units: a few screens.
+constexpr double kFarthest = 10000;
 
 const std::set<std::string> kShapes = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
 const std::set<std::string> kSkipped = {"defs", "title", "desc", "metadata"};
@@ -103,6 +112,12 @@ public:
             fault(lines_.line(result.offset), std::string("XML error: ") + result.description());
             return nullptr;
         }
+        // Every walk of the tree below recurses: a tree deeper than any drawing needs is
+        // refused before one starts.
+        if (auto deep = deeperThan(doc, kDeepest)) {
+            fault(line(deep), "elements nested deeper than " + std::to_string(kDeepest));
+            return nullptr;
+        }
         auto root = doc.document_element();
         if (std::string(root.name()) != "svg") {
             fault(line(root), "the root element must be <svg>");
@@ -127,6 +142,27 @@ private:
     };
 
     int line(const pugi::xml_node& n) const { return lines_.line(n.offset_debug()); }
+
+    // The first element below `limit` levels of elements, found without recursing; null
+    // when there is none.
+    static pugi::xml_node deeperThan(const pugi::xml_document& doc, int limit) {
+        pugi::xml_node n = doc.first_child();
+        int depth = 1;
+        while (n) {
+            if (n.type() == pugi::node_element && depth > limit) return n;
+            if (n.first_child()) {
+                n = n.first_child();
+                ++depth;
+                continue;
+            }
+            while (n && !n.next_sibling()) {
+                n = n.parent();
+                --depth;
+            }
+            if (n) n = n.next_sibling();
+        }
+        return {};
+    }
     void fault(int line, std::string what) { faults_.push_back({file_, line, std::move(what)}); }
 
     // Art may point only inside its own file.
@@ -159,7 +195,7 @@ private:
         char dash = 0, extra = 0;
         int count = std::sscanf(spec.c_str(), "%d%c%d%c", &first, &dash, &last, &extra);
         if (count == 1) last = first;
-        bool ok = (count == 1 || (count == 3 && dash == '-')) && first >= 1 && last >= first;
+        bool ok = (count == 1 || (count == 3 && dash == '-')) && first >= 1 && last >= first && last <= kLastFrame;
         if (!ok || spec.find_first_not_of("0123456789-") != std::string::npos) {
             fault(line(g), "bad frame number \"" + spec + "\"");
             return std::nullopt;
@@ -184,6 +220,9 @@ private:
         std::string wrap = t.attribute("data-wrap").value();
         s.wordWrap = wrap == "1" || wrap == "true";
         s.lineHeight = svg::number(t, "data-line-height", s.lineHeight);
+        if (!(s.size > 0 && s.size <= kLargestText)) fault(line(t), "font size out of range");
+        if (!(s.width >= 0 && s.width <= 100 * kLargestText)) fault(line(t), "data-width out of range");
+        if (!(s.lineHeight > 0 && s.lineHeight <= 10)) fault(line(t), "data-line-height out of range");
         return s;
     }
 
@@ -292,7 +331,12 @@ private:
 
     // Appends a shape to the graphic run on top, or starts a new run.
     void graphic(Symbol& s, const pugi::xml_node& n, const FrameSet& fs, const Context& ctx) {
-        Box bounds = svg::shapeBounds(n, ctx.matrix, ctx.stroke);
+        std::vector<svg::ShapeFault> shapeFaults;
+        Box bounds = svg::shapeBounds(n, ctx.matrix, ctx.stroke, shapeFaults);
+        for (auto& f : shapeFaults) fault(line(f.node), f.what);
+        if (std::max({std::abs(bounds.x), std::abs(bounds.y), std::abs(bounds.x + bounds.w), std::abs(bounds.y + bounds.h)}) >
+            kFarthest)
+            fault(line(n), "the drawing reaches farther than " + std::to_string(int(kFarthest)) + " units from the origin");
         bool extend = !s.layers.empty() && s.layers.back().kind == Layer::Kind::Graphic && sameFrames(s.layers.back().frames, fs);
         if (!extend) {
             Graphic g;
@@ -419,7 +463,11 @@ std::shared_ptr<Symbol> ArtLibrary::parse(const std::string& file, std::vector<A
         faults.push_back({file, 0, "cannot be read"});
         return nullptr;
     }
-    return Reader(file, std::move(*text), faults).read();
+    return parse(file, std::move(*text), faults);
+}
+
+std::shared_ptr<Symbol> ArtLibrary::parse(const std::string& file, std::string text, std::vector<ArtFault>& faults) {
+    return Reader(file, std::move(text), faults).read();
 }
 
 ArtLibrary::ArtLibrary(const std::vector<std::string>& files) {
@@ -436,6 +484,7 @@ ArtLibrary::ArtLibrary(const std::vector<std::string>& files) {
         if (symbol) symbols_[name] = symbol;
     }
     for (auto& [name, symbol] : symbols_) checkInstances(*symbol);
+    checkCycles();
 }
 
 void ArtLibrary::checkInstances(const Symbol& s) {
@@ -444,6 +493,39 @@ void ArtLibrary::checkInstances(const Symbol& s) {
             faults_.push_back({s.file, c.line, "unknown data-symbol \"" + c.symbolName + "\""});
         if (c.inlineSymbol) checkInstances(*c.inlineSymbol);
     }
+}
+
+namespace {
+
+void instancesOf(const Symbol& s, std::vector<const ChildSpec*>& out) {
+    for (auto& c : s.children) {
+        if (c.kind == ChildSpec::Kind::Instance) out.push_back(&c);
+        if (c.inlineSymbol) instancesOf(*c.inlineSymbol, out);
+    }
+}
+
+}  // namespace
+
+// A symbol that holds itself, through any chain of instances, would be built without end.
+void ArtLibrary::checkCycles() {
+    enum class Mark { Open, Done };
+    std::map<std::string, Mark> marks;
+    std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
+        marks[s.name] = Mark::Open;
+        std::vector<const ChildSpec*> instances;
+        instancesOf(s, instances);
+        for (const ChildSpec* c : instances) {
+            auto found = symbols_.find(c->symbolName);
+            if (found == symbols_.end()) continue;
+            auto mark = marks.find(c->symbolName);
+            if (mark == marks.end()) visit(*found->second);
+            else if (mark->second == Mark::Open)
+                faults_.push_back({s.file, c->line, "data-symbol \"" + c->symbolName + "\" holds itself"});
+        }
+        marks[s.name] = Mark::Done;
+    };
+    for (auto& [name, symbol] : symbols_)
+        if (!marks.count(name)) visit(*symbol);
 }
 
 std::shared_ptr<const Symbol> ArtLibrary::symbol(const std::string& name) const {

@@ -7,10 +7,20 @@
 
 namespace fr {
 
+namespace {
+// A raster no screen needs: bad art would otherwise ask for gigabytes.
+constexpr double kMostPixels = 8192.0 * 8192.0;
+constexpr double kWidest = 16384;
+// Hit masks are kept for the life of the art: a few megabytes at most each.
+constexpr double kMaskSide = 2048;
+}  // namespace
+
 SDL_Surface* rasterise(const Graphic& g, double sx, double sy, bool forHit) {
     if (g.bounds.empty()) return nullptr;
-    int w = std::max(1, int(std::ceil(g.bounds.w * sx)));
-    int h = std::max(1, int(std::ceil(g.bounds.h * sy)));
+    const double fw = std::ceil(g.bounds.w * sx), fh = std::ceil(g.bounds.h * sy);
+    if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return nullptr;
+    int w = std::max(1, int(fw));
+    int h = std::max(1, int(fh));
     std::ostringstream doc;
     doc.precision(10);
     doc << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\""
@@ -24,9 +34,11 @@ SDL_Surface* rasterise(const Graphic& g, double sx, double sy, bool forHit) {
 }
 
 bool Graphic::hit(Point p) const {
+    // One pixel per design unit, or coarser for a drawing too large for that.
+    const double scale = std::min(1.0, (kMaskSide - 1) / std::max(bounds.w, bounds.h));
     if (!masked) {
         masked = true;
-        if (SDL_Surface* s = rasterise(*this, 1, 1, true)) {
+        if (SDL_Surface* s = rasterise(*this, scale, scale, true)) {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(s);
             if (rgba) {
@@ -41,8 +53,9 @@ bool Graphic::hit(Point p) const {
             }
         }
     }
-    int x = int(std::floor(p.x - bounds.x)), y = int(std::floor(p.y - bounds.y));
-    if (x < 0 || y < 0 || x >= maskW || y >= maskH) return false;
+    const double mx = std::floor((p.x - bounds.x) * scale), my = std::floor((p.y - bounds.y) * scale);
+    if (!(mx >= 0 && my >= 0 && mx < maskW && my < maskH)) return false;
+    const int x = int(mx), y = int(my);
     return mask[size_t(y) * size_t(maskW) + size_t(x)] != 0;
 }
 

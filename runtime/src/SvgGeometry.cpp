@@ -1,6 +1,7 @@
 #include "fr/SvgGeometry.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -9,7 +10,8 @@
 namespace fr::svg {
 namespace {
 
-std::vector<double> numbers(const char* s) {
+// The numbers of a list; nullopt when one of them is not finite ("-inf", "1e999").
+std::optional<std::vector<double>> numbers(const char* s) {
     std::vector<double> out;
     while (*s) {
         if (std::isdigit(static_cast<unsigned char>(*s)) || *s == '-' || *s == '+' || *s == '.') {
@@ -19,6 +21,7 @@ std::vector<double> numbers(const char* s) {
                 ++s;
                 continue;
             }
+            if (!std::isfinite(v)) return std::nullopt;
             out.push_back(v);
             s = end;
         } else {
@@ -44,22 +47,27 @@ struct Extent {
     }
 };
 
-// The points that bound a path: end and control points; arcs add their radii.
-Box pathBox(const std::string& d) {
+// The points that bound a path: end and control points; arcs add their radii. Reads the
+// whole of `d` as a path must be written; `fault` says where it is not.
+Box pathBox(const std::string& d, std::string& fault) {
     Extent e;
     double cx = 0, cy = 0, sx = 0, sy = 0, arcPad = 0;
     char cmd = 0;
+    bool moved = false;
     const char* s = d.c_str();
-    auto next = [&](double& v) {
+    auto skip = [&] {
         while (*s && (std::isspace(static_cast<unsigned char>(*s)) || *s == ',')) ++s;
+    };
+    auto next = [&](double& v) {
+        skip();
         char* end = nullptr;
         v = std::strtod(s, &end);
-        if (end == s) return false;
+        if (end == s || std::isalpha(static_cast<unsigned char>(*s)) || !std::isfinite(v)) return false;
         s = end;
         return true;
     };
     auto flag = [&](double& v) {
-        while (*s && (std::isspace(static_cast<unsigned char>(*s)) || *s == ',')) ++s;
+        skip();
         if (*s == '0' || *s == '1') {
             v = *s - '0';
             ++s;
@@ -67,53 +75,62 @@ Box pathBox(const std::string& d) {
         }
         return false;
     };
-    while (*s) {
-        while (*s && (std::isspace(static_cast<unsigned char>(*s)) || *s == ',')) ++s;
+    auto bad = [&](const std::string& why) {
+        fault = "bad path data at character " + std::to_string(s - d.c_str() + 1) + ": " + why;
+        return e.box(arcPad);
+    };
+    while (true) {
+        skip();
         if (!*s) break;
-        if (std::isalpha(static_cast<unsigned char>(*s))) cmd = *s++;
+        const bool letter = std::isalpha(static_cast<unsigned char>(*s));
+        if (letter) cmd = *s++;
+        else if (std::toupper(static_cast<unsigned char>(cmd)) == 'Z') return bad("Z takes no numbers");
+        if (!moved && cmd != 'M' && cmd != 'm') return bad("a path starts with M");
         bool rel = std::islower(static_cast<unsigned char>(cmd));
         double ox = rel ? cx : 0, oy = rel ? cy : 0;
         double v[7];
         auto point = [&](double x, double y) { e.add({ox + x, oy + y}); };
-        switch (std::toupper(static_cast<unsigned char>(cmd))) {
+        auto read = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                if (!next(v[i])) return false;
+            return true;
+        };
+        const char upper = char(std::toupper(static_cast<unsigned char>(cmd)));
+        switch (upper) {
             case 'M':
             case 'L':
             case 'T':
-                if (!next(v[0]) || !next(v[1])) return e.box(arcPad);
+                if (!read(2)) return bad(std::string(1, cmd) + " needs two numbers");
                 cx = ox + v[0], cy = oy + v[1];
                 e.add({cx, cy});
-                if (std::toupper(cmd) == 'M') {
+                if (upper == 'M') {
+                    moved = true;
                     sx = cx, sy = cy;
                     cmd = rel ? 'l' : 'L';
                 }
                 break;
             case 'H':
-                if (!next(v[0])) return e.box(arcPad);
-                cx = ox + v[0];
-                e.add({cx, cy});
-                break;
             case 'V':
-                if (!next(v[0])) return e.box(arcPad);
-                cy = (rel ? cy : 0) + v[0];
+                if (!read(1)) return bad(std::string(1, cmd) + " needs a number");
+                if (upper == 'H') cx = ox + v[0];
+                else cy = oy + v[0];
                 e.add({cx, cy});
                 break;
             case 'C':
-                for (int i = 0; i < 6; ++i)
-                    if (!next(v[i])) return e.box(arcPad);
+                if (!read(6)) return bad(std::string(1, cmd) + " needs six numbers");
                 point(v[0], v[1]), point(v[2], v[3]), point(v[4], v[5]);
                 cx = ox + v[4], cy = oy + v[5];
                 break;
             case 'S':
             case 'Q':
-                for (int i = 0; i < 4; ++i)
-                    if (!next(v[i])) return e.box(arcPad);
+                if (!read(4)) return bad(std::string(1, cmd) + " needs four numbers");
                 point(v[0], v[1]), point(v[2], v[3]);
                 cx = ox + v[2], cy = oy + v[3];
                 break;
             case 'A':
                 if (!next(v[0]) || !next(v[1]) || !next(v[2]) || !flag(v[3]) || !flag(v[4]) || !next(v[5]) ||
                     !next(v[6]))
-                    return e.box(arcPad);
+                    return bad(std::string(1, cmd) + " needs radii, a turn, two flags and a point");
                 arcPad = std::max(arcPad, std::max(std::abs(v[0]), std::abs(v[1])) * 2);
                 cx = ox + v[5], cy = oy + v[6];
                 e.add({cx, cy});
@@ -122,15 +139,22 @@ Box pathBox(const std::string& d) {
                 cx = sx, cy = sy;
                 break;
             default:
-                ++s;
-                break;
+                --s;
+                return bad(std::string("unknown command \"") + cmd + "\"");
         }
     }
     return e.box(arcPad);
 }
 
-Box ownBox(const pugi::xml_node& n) {
+Box ownBox(const pugi::xml_node& n, std::string& fault) {
     std::string tag = n.name();
+    // The rasteriser takes these as they stand: an infinite one must not reach it.
+    for (const char* a : {"x", "y", "width", "height", "r", "cx", "cy", "rx", "ry", "x1", "y1", "x2", "y2"}) {
+        if (auto at = n.attribute(a); at && !std::isfinite(std::strtod(at.value(), nullptr))) {
+            fault = std::string(a) + " is not a finite number";
+            return {};
+        }
+    }
     if (tag == "rect") return {number(n, "x"), number(n, "y"), number(n, "width"), number(n, "height")};
     if (tag == "circle") {
         double r = number(n, "r");
@@ -148,10 +172,14 @@ Box ownBox(const pugi::xml_node& n) {
     }
     if (tag == "polyline" || tag == "polygon") {
         auto v = numbers(n.attribute("points").value());
-        for (size_t i = 0; i + 1 < v.size(); i += 2) e.add({v[i], v[i + 1]});
+        if (!v) {
+            fault = "a point of the list is not a finite number";
+            return {};
+        }
+        for (size_t i = 0; i + 1 < v->size(); i += 2) e.add({(*v)[i], (*v)[i + 1]});
         return e.box(0.5);
     }
-    if (tag == "path") return pathBox(n.attribute("d").value());
+    if (tag == "path") return pathBox(n.attribute("d").value(), fault);
     return {};
 }
 
@@ -167,7 +195,9 @@ std::optional<Matrix> parseTransform(const std::string& text) {
         if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
         std::string name = text.substr(pos, open - pos);
         while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
-        auto v = numbers(text.substr(open + 1, close - open - 1).c_str());
+        auto parsed = numbers(text.substr(open + 1, close - open - 1).c_str());
+        if (!parsed) return std::nullopt;
+        const std::vector<double>& v = *parsed;
         Matrix t;
         if (name == "translate" && (v.size() == 1 || v.size() == 2)) {
             t = Matrix::translate(v[0], v.size() > 1 ? v[1] : 0);
@@ -208,7 +238,8 @@ std::optional<std::uint32_t> parseColour(const std::string& text) {
 double number(const pugi::xml_node& node, const char* attribute, double fallback) {
     auto a = node.attribute(attribute);
     if (!a) return fallback;
-    return std::strtod(a.value(), nullptr);
+    const double v = std::strtod(a.value(), nullptr);
+    return std::isfinite(v) ? v : fallback;
 }
 
 std::string property(const pugi::xml_node& node, const char* name) {
@@ -226,7 +257,8 @@ std::string property(const pugi::xml_node& node, const char* name) {
     return node.attribute(name).value();
 }
 
-Box shapeBounds(const pugi::xml_node& node, const Matrix& outer, double inheritedStroke) {
+Box shapeBounds(const pugi::xml_node& node, const Matrix& outer, double inheritedStroke,
+                std::vector<ShapeFault>& faults) {
     Matrix m = outer;
     if (auto t = node.attribute("transform")) {
         if (auto parsed = parseTransform(t.value())) m = m * *parsed;
@@ -236,19 +268,25 @@ Box shapeBounds(const pugi::xml_node& node, const Matrix& outer, double inherite
     std::string strokeWidth = property(node, "stroke-width");
     if (!strokeWidth.empty()) stroke = std::strtod(strokeWidth.c_str(), nullptr);
     else if (!strokeColour.empty() && strokeColour != "none" && stroke == 0) stroke = 1;
-    if (strokeColour == "none") stroke = 0;
+    if (strokeColour == "none" || !std::isfinite(stroke)) stroke = 0;
     if (std::string(node.name()) == "g") {
         Box all;
         for (auto child : node.children()) {
-            if (child.type() == pugi::node_element) all = all.unite(shapeBounds(child, m, stroke));
+            if (child.type() == pugi::node_element) all = all.unite(shapeBounds(child, m, stroke, faults));
         }
         return all;
     }
-    Box own = ownBox(node);
+    std::string fault;
+    Box own = ownBox(node, fault);
+    if (!fault.empty()) faults.push_back({node, fault});
     if (own.w <= 0 && own.h <= 0) return {};
     double pad = stroke / 2 + 1;
     own = {own.x - pad, own.y - pad, own.w + 2 * pad, own.h + 2 * pad};
-    return m.boundsOf(own);
+    Box placed = m.boundsOf(own);
+    if (std::isfinite(placed.x) && std::isfinite(placed.y) && std::isfinite(placed.w) && std::isfinite(placed.h))
+        return placed;
+    faults.push_back({node, "the shape is too large to draw"});
+    return {};
 }
 
 }  // namespace fr::svg
