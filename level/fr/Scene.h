@@ -1,7 +1,10 @@
 #pragma once
 // A scene of a level: one screen, with its hotspots, pictures of states and puzzle
 // pieces placed in its art. Scenes reach their container and say things in both languages.
+// The helpers here are the shapes every level repeats: arrows, taking an item, using one,
+// fitting one and then acting, changing parts of this and other scenes, the way out.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,21 +17,66 @@ namespace fr {
 const std::string& tr(const std::string& chinese, const std::string& english);
 std::vector<std::string> tr(const std::vector<std::string>& chinese, const std::vector<std::string>& english);
 
+// A part of this scene by its instance name, or of another scene of the level: in(0, "box_mc").
+struct Part {
+    Part(const char* name) : name(name) {}
+    Part(std::string name) : name(std::move(name)) {}
+    Part(int scene, std::string name) : scene(scene), name(std::move(name)) {}
+    int scene = -1;  // -1: the scene that names it
+    std::string name;
+};
+inline Part in(int scene, std::string name) { return {scene, std::move(name)}; }
+using Parts = std::vector<Part>;
+
+// What a hotspot does besides its own: parts shown, parts hidden, the walkthrough step it
+// completes, then anything else. Applied in that order.
+struct Change {
+    Parts show;
+    Parts hide;
+    int step = -1;
+    std::function<void()> then;
+};
+
 class Scene : public Clip {
 public:
     // The level container this scene belongs to.
     simpleLevel& level() const;
+    // Another scene of the level as its class; ArtError naming what is there instead.
+    template <class T>
+    T& scene(int index) const {
+        return level().returnScene<T>(index);
+    }
 
     // Arms a child's tap.
     void onTapOf(const std::string& name, std::function<void()> handler);
-    void show(const std::string& name, bool on = true) { child(name).visible = on; }
-    void hide(const std::string& name) { child(name).visible = false; }
-    // Shows or hides a part of another scene of the level (most often the main scene).
-    void showIn(int scene, const std::string& name, bool on = true) {
-        level().returnScene(scene).child(name).visible = on;
-    }
+
+    DisplayObject& part(const Part& p) const;
+    void show(const Part& p, bool on = true) { part(p).visible = on; }
+    void hide(const Part& p) { part(p).visible = false; }
+    void show(std::initializer_list<Part> parts);
+    void hide(std::initializer_list<Part> parts);
+    // Applies the change; an item given goes to the inventory before the step is done.
+    void apply(const Change& change, int item = -1);
+
+    // goto1 to gotoN lead to scenes 1 to N.
+    void arrows(int count);
+    // The arrow leads to that scene; `then` runs after the scene shows.
+    void arrow(const std::string& name, int scene, std::function<void()> then = {});
+    // A tap on the hotspot takes the item: the hotspot hides, the change applies, the item
+    // goes to the inventory, the step is done.
+    void take(const std::string& hotspot, int item, Change change = {});
+    // A tap with `item` selected uses it up: the hotspot hides and the change applies.
+    // With no item or another one selected the tap does nothing and the selection stays.
+    void use(const std::string& hotspot, int item, Change change);
+    // The hotspot first wants `item`, which fits (`fitted` applies, the hotspot stays); every
+    // later tap does `act`.
+    void fit(const std::string& hotspot, int item, Change fitted, std::function<void()> act);
+    // The way out: the tap hides it, plays the sound if any, and ends the level.
+    void exit(const std::string& hotspot = "gotoWin", const char* sound = nullptr);
+
     // Uses up the selected item when it is `item`: true when it was.
     bool useItem(int item);
+    void passAnswer(unsigned step) { level().passAnswer(step); }
     void playSound(const std::string& name);
     void speak(std::vector<std::string> lines, std::function<void()> then = {});
 };
@@ -40,7 +88,7 @@ public:
     T& scene() const {
         for (Clip* p = parent(); p; p = p->parent())
             if (auto* s = dynamic_cast<T*>(p)) return *s;
-        throw ArtError(describe() + " is not inside a scene");
+        throw ArtError(describe() + " is not inside the scene the code expects");
     }
     void playSound(const std::string& name);
 };

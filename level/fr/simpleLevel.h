@@ -2,6 +2,7 @@
 // One level while it is played: its scenes, the inventory and its combinations, the
 // back button's target and the answer state of the walkthrough.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,13 +23,14 @@ struct ItemCombination {
     int item2;
     int result;
     std::function<void()> f;
+    std::uint64_t registeredBy = 0;  // the clip whose setup registered it
 };
+
+struct LevelInfo;
 
 class simpleLevel : public LevelContainer {
 public:
-    static int sceneCount(int levelIndex);
     static std::string sceneClass(int levelIndex, int sceneIndex);
-    static const char* closingSound(int levelIndex);
 
     ~simpleLevel() override;
     // Refuses a level whose scene classes are not built: ArtError naming the class.
@@ -45,10 +47,14 @@ public:
     std::vector<int> _curAnswerState;
 
     void showScene(int i);
-    Clip& returnScene(int i) const { return *scenesArray.at(size_t(i)); }
+    // ArtError naming the level and the index when it has no such scene.
+    Clip& returnScene(int i) const;
+    // The scene as its class; ArtError naming the scene that is there instead.
     template <class T>
     T& returnScene(int i) const {
-        return dynamic_cast<T&>(returnScene(i));
+        auto* scene = dynamic_cast<T*>(&returnScene(i));
+        if (!scene) wrongScene(i);
+        return *scene;
     }
     void addItem(int id);
     void selectItem(int slot);
@@ -67,8 +73,11 @@ public:
     // The running level, if any (scenes reach their container here).
     static simpleLevel* running();
 
+    const LevelInfo* info = nullptr;
+
 private:
     void removeFromSlot(int slot);
+    [[noreturn]] void wrongScene(int i) const;
 };
 
 }  // namespace fr

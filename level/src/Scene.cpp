@@ -1,5 +1,7 @@
 #include "fr/Scene.h"
 
+#include <memory>
+
 #include "fr/GameRoot.h"
 #include "fr/main.h"
 
@@ -20,6 +22,72 @@ simpleLevel& Scene::level() const {
 }
 
 void Scene::onTapOf(const std::string& name, std::function<void()> handler) { child(name).onTap(std::move(handler)); }
+
+DisplayObject& Scene::part(const Part& p) const {
+    const Clip& owner = p.scene < 0 ? static_cast<const Clip&>(*this) : level().returnScene(p.scene);
+    return owner.child(p.name);
+}
+
+void Scene::show(std::initializer_list<Part> parts) {
+    for (const Part& p : parts) show(p);
+}
+
+void Scene::hide(std::initializer_list<Part> parts) {
+    for (const Part& p : parts) hide(p);
+}
+
+void Scene::apply(const Change& change, int item) {
+    for (const Part& p : change.show) show(p);
+    for (const Part& p : change.hide) hide(p);
+    if (item >= 0) level().addItem(item);
+    if (change.step >= 0) passAnswer(unsigned(change.step));
+    if (change.then) change.then();
+}
+
+void Scene::arrows(int count) {
+    for (int k = 1; k <= count; ++k) arrow("goto" + std::to_string(k), k);
+}
+
+void Scene::arrow(const std::string& name, int scene, std::function<void()> then) {
+    onTapOf(name, [this, scene, then = std::move(then)] {
+        level().showScene(scene);
+        if (then) then();
+    });
+}
+
+void Scene::take(const std::string& hotspot, int item, Change change) {
+    onTapOf(hotspot, [this, hotspot, item, change = std::move(change)] {
+        hide(hotspot);
+        apply(change, item);
+    });
+}
+
+void Scene::use(const std::string& hotspot, int item, Change change) {
+    onTapOf(hotspot, [this, hotspot, item, change = std::move(change)] {
+        if (!useItem(item)) return;
+        hide(hotspot);
+        apply(change);
+    });
+}
+
+void Scene::fit(const std::string& hotspot, int item, Change fitted, std::function<void()> act) {
+    // Whether it is fitted lives with the handler, so a setup that runs again starts unfitted.
+    auto isFitted = std::make_shared<bool>(false);
+    onTapOf(hotspot, [this, item, isFitted, fitted = std::move(fitted), act = std::move(act)] {
+        if (*isFitted) return act();
+        if (!useItem(item)) return;
+        *isFitted = true;
+        apply(fitted);
+    });
+}
+
+void Scene::exit(const std::string& hotspot, const char* sound) {
+    onTapOf(hotspot, [this, hotspot, sound] {
+        if (sound) playSound(sound);
+        hide(hotspot);
+        level().win();
+    });
+}
 
 bool Scene::useItem(int item) {
     if (level().selectedItem.item != item) return false;

@@ -3,6 +3,7 @@
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/ItemIcon.h"
+#include "fr/Levels.h"
 #include "fr/TextField.h"
 #include "fr/char_mc_451.h"
 #include "fr/main.h"
@@ -30,7 +31,7 @@ void ingame_menu_mc::setup() {
     }
     tutorial().visible = false;
     text("useTF").text = std::to_string(useNum);
-    if (level->levelNumber == 1) {
+    if (level->info && level->info->hintNotice) {
         auto& notice = addChild(Classes::make("FreeTip"));
         notice.gotoAndStop(main::inst->language);
         notice.x = 71;

@@ -4,6 +4,7 @@
 
 #include "fr/Classes.h"
 #include "fr/GameRoot.h"
+#include "fr/Levels.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/main.h"
@@ -11,26 +12,17 @@
 namespace fr {
 namespace {
 
-constexpr int kScenes[15] = {7, 8, 6, 7, 9, 7, 6, 7, 6, 7, 7, 7, 6, 4, 7};
-// The level's closing sound, none for the tutorial and a few quiet exits.
-constexpr const char* kClosing[15] = {nullptr, "win", "wooden_door", nullptr, nullptr, "win", "wooden_door", "win",
-                                      "win", "wooden_door", nullptr, nullptr, nullptr, "stone_door", "stone_door"};
-
 simpleLevel* runningLevel = nullptr;
 
 }  // namespace
 
 FR_CLASS(simpleLevel);
 
-int simpleLevel::sceneCount(int levelIndex) { return kScenes[levelIndex]; }
-
 std::string simpleLevel::sceneClass(int levelIndex, int sceneIndex) {
     char name[32];
     std::snprintf(name, sizeof name, "scene%02d_%d", levelIndex + 1, sceneIndex + 1);
     return name;
 }
-
-const char* simpleLevel::closingSound(int levelIndex) { return kClosing[levelIndex]; }
 
 simpleLevel* simpleLevel::running() { return runningLevel && runningLevel->parent() ? runningLevel : nullptr; }
 
@@ -40,17 +32,19 @@ simpleLevel::~simpleLevel() {
 
 void simpleLevel::prepare(int levelIndex) {
     if (levelIndex < 0 || levelIndex >= 15) throw ArtError("there is no level index " + std::to_string(levelIndex));
-    for (int m = 0; m < sceneCount(levelIndex); ++m) {
+    const LevelInfo* level = Levels::find(levelIndex);
+    for (int m = 0; m < (level ? level->scenes : 1); ++m) {
         std::string name = sceneClass(levelIndex, m);
-        if (!Classes::has(name))
+        if (!level || !Classes::has(name))
             throw ArtError("level " + std::to_string(levelIndex + 1) + " is not built: no scene class \"" + name + "\"");
     }
     levelNumber = levelIndex;
+    info = level;
 }
 
 void simpleLevel::setup() {
     runningLevel = this;
-    for (int m = 0; m < sceneCount(levelNumber); ++m) {
+    for (int m = 0; m < info->scenes; ++m) {
         auto scene = Classes::make(sceneClass(levelNumber, m));
         scene->name = sceneClass(levelNumber, m);
         scene->visible = false;
@@ -75,7 +69,7 @@ void simpleLevel::showScene(int i) {
     playSound("click");
     if (current != 0) scenesArray[size_t(current)]->visible = false;
     current = i;
-    scenesArray.at(size_t(i))->visible = true;
+    returnScene(i).visible = true;
     showBackButton(i != 0);
     backScene = 0;
 }
@@ -143,7 +137,27 @@ void simpleLevel::removeSelectedItem() {
 }
 
 void simpleLevel::addItemCombination(int a, int b, int result, std::function<void()> then) {
-    itemsCombinations.push_back({a, b, result, std::move(then)});
+    // A setup that runs again registers its pairs again: each keeps its first place.
+    std::uint64_t by = Clip::settingUp() ? Clip::settingUp()->serial() : 0;
+    for (auto& c : itemsCombinations) {
+        if (by && c.registeredBy == by && c.item1 == a && c.item2 == b) {
+            c.result = result;
+            c.f = std::move(then);
+            return;
+        }
+    }
+    itemsCombinations.push_back({a, b, result, std::move(then), by});
+}
+
+Clip& simpleLevel::returnScene(int i) const {
+    if (i < 0 || size_t(i) >= scenesArray.size())
+        throw ArtError("level " + std::to_string(levelNumber + 1) + " has no scene index " + std::to_string(i));
+    return *scenesArray[size_t(i)];
+}
+
+void simpleLevel::wrongScene(int i) const {
+    throw ArtError("scene index " + std::to_string(i) + " of level " + std::to_string(levelNumber + 1) + " is " +
+                   returnScene(i).name + ", not the scene the code expects");
 }
 
 void simpleLevel::hintContainer(int slot, bool on) { ui->hintContainer(slot, on); }
@@ -164,7 +178,7 @@ void simpleLevel::getAnswer(unsigned k) {
 void simpleLevel::win() {
     // A late call from a handler that goes on after the level has ended changes nothing.
     if (!parent()) return;
-    if (const char* sound = closingSound(levelNumber)) playSound(sound);
+    if (info->closingSound) playSound(info->closingSound);
     showBackButton(false);
     main::inst->winLevel(levelNumber);
 }

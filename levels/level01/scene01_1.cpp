@@ -2,47 +2,38 @@
 
 #include "fr/Classes.h"
 #include "fr/Stage.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level01 {
 
 FR_CLASS(scene01_1, "goto1", "goto1/hint_mc", "goto2", "goto2/hint_mc", "goto3", "goto3/hint_mc", "goto4", "goto5",
          "gotoWin", "door_mc", "lamp_mc", "globe_mc", "books_mc");
 
 namespace {
 
-std::string arrow(int k) { return "goto" + std::to_string(k); }
+std::string gotoName(int k) { return "goto" + std::to_string(k); }
 
 // The white ring of an arrow that points the player at it.
-DisplayObject& highlight(const Scene& room, int k) { return room.clip(arrow(k)).child("hint_mc"); }
+DisplayObject& highlight(const Scene& room, int k) { return room.clip(gotoName(k)).child("hint_mc"); }
 
 }  // namespace
 
 void scene01_1::setup() {
-    for (const char* part : {"door_mc", "lamp_mc", "globe_mc", "books_mc", "gotoWin"}) hide(part);
-    level().addItemCombination(1, 4, 5, [this] { showT2(); });
-    onTapOf("goto1", [this] {
+    hide({"door_mc", "lamp_mc", "globe_mc", "books_mc", "gotoWin"});
+    level().addItemCombination(Bulb, Socket, BulbInSocket, [this] { showT2(); });
+    arrow("goto1", FloorLamp, [this] {
         speak({tr("点击两个白色圆圈里的东西，拿到灯泡和灯座。",
                   "Find and collect different items that might help you on your journey.")});
-        level().showScene(1);
         // On the first visit the player stays until the bulb is ready.
         if (highlight(*this, 1).visible) level().showBackButton(false);
-        level().passAnswer(0);
+        passAnswer(LookAtLamp);
     });
-    onTapOf("goto2", [this] {
-        highlight(*this, 2).visible = false;
-        level().showScene(2);
-    });
-    onTapOf("goto3", [this] {
-        highlight(*this, 3).visible = false;
-        level().showScene(3);
-    });
-    onTapOf("goto4", [this] { level().showScene(4); });
-    onTapOf("goto5", [this] { level().showScene(5); });
-    onTapOf("gotoWin", [this] {
-        hide("gotoWin");
-        level().win();
-    });
-    for (int k = 1; k <= 5; ++k) hide(arrow(k));
+    arrow("goto2", DeskLamp, [this] { highlight(*this, 2).visible = false; });
+    arrow("goto3", Bookcase, [this] { highlight(*this, 3).visible = false; });
+    arrow("goto4", Globe);
+    arrow("goto5", DoorClose);
+    exit();
+    for (int k = 1; k <= 5; ++k) hide(gotoName(k));
     Stage::current()->delayedCall(1, [this] {
         speak(tr(std::vector<std::string>{"欢迎你，教授！很高兴见到你。我这里有一项新任务要交给你……",
                   "这次冒险中，你得仔细观察四周，把用得上的东西都收集起来。",
@@ -64,16 +55,16 @@ void scene01_1::showT2() {
     level().showBackButton(true);
     hide("goto1");
     show("goto2");
-    level().passAnswer(1);
+    passAnswer(JoinBulb);
 }
 
 void scene01_1::showT3() { show("goto3"); }
 
 void scene01_1::showT4() {
-    for (int k = 1; k <= 5; ++k) show(arrow(k));
+    for (int k = 1; k <= 5; ++k) show(gotoName(k));
     highlight(*this, 1).visible = false;
     speak({tr("好。点击左下角的黄色箭头回到房间，点击桌上的地球仪，用把手把它打开，拿到钥匙。",
               "Ok. Now find the place to use the handle.")});
 }
 
-}  // namespace fr
+}  // namespace fr::level01

@@ -3,7 +3,7 @@
 // Its arrows come out one at a time as the professor's guide moves on.
 #include "fr/Scene.h"
 
-namespace fr {
+namespace fr::level01 {
 
 class scene01_1 : public Scene {
 public:
@@ -18,4 +18,4 @@ public:
     void showT4();
 };
 
-}  // namespace fr
+}  // namespace fr::level01

@@ -1,8 +1,9 @@
 // The floor lamp close: its bulb and its socket lie on the side table.
 #include "fr/Classes.h"
 #include "fr/Scene.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level01 {
 
 class scene01_2 : public Scene {
 public:
@@ -15,18 +16,8 @@ private:
 FR_CLASS(scene01_2, "it1", "it2", "lamp_mc", "socket_mc");
 
 void scene01_2::setup() {
-    onTapOf("it1", [this] {
-        hide("it1");
-        hide("lamp_mc");
-        level().addItem(1);
-        checkOk();
-    });
-    onTapOf("it2", [this] {
-        hide("it2");
-        hide("socket_mc");
-        level().addItem(4);
-        checkOk();
-    });
+    take("it1", Bulb, {.hide = {"lamp_mc"}, .then = [this] { checkOk(); }});
+    take("it2", Socket, {.hide = {"socket_mc"}, .then = [this] { checkOk(); }});
 }
 
 // Both pieces taken: show the player how to put them together.
@@ -38,4 +29,4 @@ void scene01_2::checkOk() {
     level().hintContainer(1, true);
 }
 
-}  // namespace fr
+}  // namespace fr::level01

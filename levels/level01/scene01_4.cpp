@@ -1,36 +1,29 @@
 #include "scene01_4.h"
 
 #include "fr/Classes.h"
+#include "names.h"
 #include "scene01_1.h"
 
-namespace fr {
+namespace fr::level01 {
 
 FR_CLASS(scene01_4, "h1", "h2", "it1", "it2", "tut1_mc");
 
 void scene01_4::setup() {
-    hide("h1");
-    hide("h2");
+    hide({"h1", "h2"});
     onTapOf("h1", [this] {
         playSound("click");
         speak({tr("很好！还记得台灯下的数字吗？点击每本书上的数字，从左到右调成 1、2、5。",
                   "Well done! Do you remember the hint from the desk?")});
-        level().showScene(6);
-        level().backScene = 3;
+        level().showScene(Books);
+        level().backScene = Bookcase;
     });
-    onTapOf("h2", [this] {
-        for (const char* part : {"tut1_mc", "it2", "h2"}) hide(part);
-        level().addItem(2);
-        level().returnScene<scene01_1>(0).showT4();
-        level().passAnswer(5);
-    });
+    take("h2", Handle, {.hide = {"tut1_mc", "it2"}, .step = TakeHandle, .then = [this] { scene<scene01_1>(Study).showT4(); }});
 }
 
 void scene01_4::puzzleOk() {
     speak({tr("太棒了！点击白色圆圈里面，拿走把手。", "Awesome! Pick up the handle.")});
-    hide("it1");
-    hide("h1");
-    show("h2");
-    showIn(0, "books_mc");
+    hide({"it1", "h1"});
+    show({"h2", in(Study, "books_mc")});
 }
 
-}  // namespace fr
+}  // namespace fr::level01

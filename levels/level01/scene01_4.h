@@ -2,7 +2,7 @@
 // The bookcase close: three books with number wheels hide a niche with the handle.
 #include "fr/Scene.h"
 
-namespace fr {
+namespace fr::level01 {
 
 class scene01_4 : public Scene {
 public:
@@ -11,4 +11,4 @@ public:
     void puzzleOk();
 };
 
-}  // namespace fr
+}  // namespace fr::level01

@@ -1,10 +1,11 @@
 #include "scene01_7.h"
 
 #include "fr/Classes.h"
+#include "names.h"
 #include "scene01_4.h"
 #include "scene01_7_wheel.h"
 
-namespace fr {
+namespace fr::level01 {
 
 FR_CLASS(scene01_7, "q1", "q2", "q3");
 
@@ -19,11 +20,11 @@ void scene01_7::setup() { gotoAndStop(1); }
 void scene01_7::check() {
     for (int k = 0; k < 3; ++k)
         if (get<scene01_7_wheel>("q" + std::to_string(k + 1)).no != kCode[k]) return;
-    level().passAnswer(4);
+    passAnswer(SetBooks);
     level().playSound("ok");
-    level().returnScene<scene01_4>(3).puzzleOk();
-    for (int k = 0; k < 3; ++k) get<scene01_7_wheel>("q" + std::to_string(k + 1)).lock();
-    level().showScene(3);
+    scene<scene01_4>(Bookcase).puzzleOk();
+    for (int k = 0; k < 3; ++k) get<scene01_7_wheel>("q" + std::to_string(k + 1)).lockTaps();
+    level().showScene(Bookcase);
 }
 
-}  // namespace fr
+}  // namespace fr::level01

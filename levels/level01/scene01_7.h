@@ -3,7 +3,7 @@
 // niche behind them.
 #include "fr/Scene.h"
 
-namespace fr {
+namespace fr::level01 {
 
 class scene01_7 : public Scene {
 public:
@@ -12,4 +12,4 @@ public:
     void check();
 };
 
-}  // namespace fr
+}  // namespace fr::level01

@@ -5,7 +5,7 @@
 #include "fr/TextField.h"
 #include "scene01_7.h"
 
-namespace fr {
+namespace fr::level01 {
 
 FR_CLASS(scene01_7_wheel, "txt");
 
@@ -23,9 +23,4 @@ void scene01_7_wheel::turn() {
     scene<scene01_7>().check();
 }
 
-void scene01_7_wheel::lock() {
-    buttonMode = false;
-    clearListeners();
-}
-
-}  // namespace fr
+}  // namespace fr::level01

@@ -1,24 +1,15 @@
 // The mop in its bucket.
 #include "fr/Classes.h"
 #include "fr/Scene.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level02 {
 
 class scene02_2 : public Scene {
 public:
-    void setup() override;
+    void setup() override { take("it1", Mop, {.hide = {"shvabra_mc", in(Room, "shvabra_mc")}, .step = TakeMop}); }
 };
 
 FR_CLASS(scene02_2, "it1", "shvabra_mc");
 
-void scene02_2::setup() {
-    onTapOf("it1", [this] {
-        hide("it1");
-        hide("shvabra_mc");
-        showIn(0, "shvabra_mc", false);
-        level().addItem(1);
-        level().passAnswer(1);
-    });
-}
-
-}  // namespace fr
+}  // namespace fr::level02

@@ -1,24 +1,15 @@
 // The statue with the spear in its hand.
 #include "fr/Classes.h"
 #include "fr/Scene.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level02 {
 
 class scene02_3 : public Scene {
 public:
-    void setup() override;
+    void setup() override { take("it1", Spear, {.hide = {"palka_mc", in(Room, "palka_mc")}, .step = TakeSpear}); }
 };
 
 FR_CLASS(scene02_3, "it1", "palka_mc");
 
-void scene02_3::setup() {
-    onTapOf("it1", [this] {
-        hide("it1");
-        hide("palka_mc");
-        showIn(0, "palka_mc", false);
-        level().addItem(2);
-        level().passAnswer(0);
-    });
-}
-
-}  // namespace fr
+}  // namespace fr::level02

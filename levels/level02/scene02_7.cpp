@@ -1,41 +1,32 @@
 #include "scene02_7.h"
 
 #include "fr/Classes.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level02 {
 
 FR_CLASS(scene02_7, "h1", "h2", "h3", "it1", "it2", "it3", "p_mc");
 
 void scene02_7::setup() {
-    for (const char* part : {"it1", "it2", "it3", "p_mc", "h2", "h3"}) hide(part);
+    hide({"it1", "it2", "it3", "p_mc", "h2", "h3"});
     onTapOf("h1", [this] {
         playSound("find");
         hide("h1");
-        show("it3");
-        show("h2");
-        showIn(0, "safe_mc");
-        level().passAnswer(6);
+        apply({.show = {"it3", "h2", in(Room, "safe_mc")}, .step = FindSafe});
     });
     onTapOf("h2", [this] {
         playSound("click");
         hide("h2");
         show("p_mc");
     });
-    onTapOf("h3", [this] {
-        hide("it1");
-        hide("h3");
-        level().addItem(7);
-    });
+    take("h3", Key, {.hide = {"it1"}});
 }
 
 void scene02_7::puzzleOk() {
     playSound("ok");
-    level().returnScene(0).clip("safe_mc").gotoAndStop(2);
+    level().returnScene(Room).clip("safe_mc").gotoAndStop(2);
     hide("p_mc");
-    show("it2");
-    show("it1");
-    show("h3");
-    level().passAnswer(7);
+    apply({.show = {"it2", "it1", "h3"}, .step = OpenSafe});
 }
 
-}  // namespace fr
+}  // namespace fr::level02

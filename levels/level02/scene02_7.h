@@ -2,7 +2,7 @@
 // The painting, and behind it the wall safe with its digit panel.
 #include "fr/Scene.h"
 
-namespace fr {
+namespace fr::level02 {
 
 class scene02_7 : public Scene {
 public:
@@ -11,4 +11,4 @@ public:
     void puzzleOk();
 };
 
-}  // namespace fr
+}  // namespace fr::level02

@@ -7,7 +7,7 @@
 #include "fr/Classes.h"
 #include "scene02_7.h"
 
-namespace fr {
+namespace fr::level02 {
 
 class scene02_7_puzzle_63 : public PuzzleClip {
 public:
@@ -65,4 +65,4 @@ void scene02_7_puzzle_63::darken() {
     for (int k = 0; k < 10; ++k) light(k).gotoAndStop(1);
 }
 
-}  // namespace fr
+}  // namespace fr::level02

@@ -1,30 +1,22 @@
 // The exit door, locked until the key from the safe turns in it.
 #include "fr/Classes.h"
 #include "fr/Scene.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level02 {
 
 class scene02_8 : public Scene {
 public:
-    void setup() override;
+    void setup() override {
+        hide("it2");
+        // The draft from the open door turns the fan's blade away again.
+        use("h1", Key,
+            {.show = {"it2", in(Room, "door_mc"), in(Room, "gotoWin")},
+             .hide = {in(Room, "ventilator_mc"), in(Room, "goto7")},
+             .step = OpenDoor});
+    }
 };
 
 FR_CLASS(scene02_8, "h1", "it2");
 
-void scene02_8::setup() {
-    hide("it2");
-    onTapOf("h1", [this] {
-        if (!useItem(7)) return;
-        hide("h1");
-        show("it2");
-        Clip& room = level().returnScene(0);
-        room.child("door_mc").visible = true;
-        room.child("gotoWin").visible = true;
-        // The draft from the open door turns the fan's blade away again.
-        room.child("ventilator_mc").visible = false;
-        room.child("goto7").visible = false;
-        level().passAnswer(8);
-    });
-}
-
-}  // namespace fr
+}  // namespace fr::level02

@@ -2,7 +2,7 @@
 // The wooden crate with the knife on it, and the remote control of the gate's winch.
 #include "fr/Scene.h"
 
-namespace fr {
+namespace fr::level03 {
 
 class scene03_2 : public Scene {
 public:
@@ -11,4 +11,4 @@ public:
     void enableGreen();
 };
 
-}  // namespace fr
+}  // namespace fr::level03

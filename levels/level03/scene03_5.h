@@ -2,7 +2,7 @@
 // The pulley high over the gate.
 #include "fr/Scene.h"
 
-namespace fr {
+namespace fr::level03 {
 
 class scene03_5 : public Scene {
 public:
@@ -11,4 +11,4 @@ public:
     bool ok = false;
 };
 
-}  // namespace fr
+}  // namespace fr::level03

@@ -33,11 +33,11 @@ public:
     static std::unique_ptr<Clip> make(const std::string& className, std::shared_ptr<const Symbol> art);
 
     // While it lives, a factory stands in for the class of that name; then what was
-    // registered before (or nothing) is back. Tests put small classes in place of the
-    // classes of other layers.
+    // registered before (or nothing) is back; an empty factory makes the class missing
+    // meanwhile. Tests put small classes in place of the classes of other layers.
     class StandIn {
     public:
-        StandIn(std::string name, Factory factory);
+        StandIn(std::string name, Factory factory, std::vector<std::string> needs = {});
         ~StandIn();
         StandIn(const StandIn&) = delete;
         StandIn& operator=(const StandIn&) = delete;

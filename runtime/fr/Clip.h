@@ -75,6 +75,18 @@ public:
     bool setupPending() const { return setupPending_; }
     void runSetup();
 
+    // What a setup registers (taps, ticks, timers, and what the game keys the same way)
+    // is keyed to the clip whose setup runs: its next run replaces those registrations
+    // instead of adding to them. Null outside a setup.
+    static const Clip* settingUp();
+    // The key of the next registration of the running setup: the clip and how many it
+    // registered before this one. {0, 0} outside a setup.
+    static SetupKey nextSetupKey();
+
+    // The piece is done: it keeps catching taps where it lies but does nothing with them,
+    // passes none on, and no later arming (its setup run again) brings it back.
+    void lockTaps();
+
     std::string describe() const;
 
     // Tree walk internals.
@@ -101,6 +113,7 @@ private:
     void forEachShown(F&& f) const;
     void adopt(std::unique_ptr<DisplayObject> child);
     void enter(int frame);
+    void runSetupScoped();
 
     std::shared_ptr<const Symbol> art_;
     std::vector<Entry> children_;   // art children first, then static texts, then code's

@@ -18,6 +18,13 @@ class Picture;
 
 enum class Pointer { Press, Release, Tap, Over, Out };
 
+// Which setup run registered something, and its place in that run: {0, 0} for none.
+struct SetupKey {
+    std::uint64_t clip = 0;
+    int ordinal = 0;
+    bool operator==(const SetupKey&) const = default;
+};
+
 struct PointerEvent {
     Pointer kind;
     DisplayObject* target;         // the object the pointer reached
@@ -69,9 +76,12 @@ public:
     Box stageBounds() const;
 
     using Handler = std::function<void(PointerEvent&)>;
+    // Adds a listener; one armed from a setup replaces the one the same clip's setup armed
+    // for this kind before. A locked object takes none.
     void on(Pointer kind, Handler handler);
     void onTap(std::function<void()> handler);
     void clearListeners() { listeners_.clear(); }
+    bool tapsLocked() const { return tapsLocked_; }
     void dispatch(PointerEvent& event);
 
     // Expires when the object is destroyed: calls scheduled on its behalf check it.
@@ -87,7 +97,13 @@ public:
 private:
     friend class Clip;
     Clip* parent_ = nullptr;
-    std::vector<std::pair<Pointer, Handler>> listeners_;
+    struct Listener {
+        Pointer kind;
+        Handler handler;
+        std::uint64_t armedBy;  // serial of the clip whose setup armed it, 0 for none
+    };
+    std::vector<Listener> listeners_;
+    bool tapsLocked_ = false;
     std::shared_ptr<int> life_;
     std::uint64_t serial_;
 };

@@ -43,7 +43,7 @@ public:
     void advanceFrames(int frames);
 
     // One-shot (repeat false) or repeating timer; an owner that has been destroyed
-    // cancels it.
+    // cancels it. Timers and ticks started by a setup are replaced when it runs again.
     int setTimer(double ms, bool repeat, std::function<void()> fn, std::weak_ptr<void> owner = {});
     void clearTimer(int id);
     void delayedCall(double seconds, std::function<void()> fn, std::weak_ptr<void> owner = {});
@@ -88,12 +88,14 @@ private:
         std::function<void()> fn;
         std::weak_ptr<void> owner;
         bool owned;
+        SetupKey key;
     };
     struct Tick {
         int id;
         std::function<void()> fn;
         std::weak_ptr<void> owner;
         bool owned;
+        SetupKey key;
     };
     void frame();
     bool runDueTimer(double until);

@@ -49,12 +49,17 @@ std::unique_ptr<Clip> Classes::make(const std::string& name) {
     return c;
 }
 
-Classes::StandIn::StandIn(std::string name, Factory factory) : name_(std::move(name)) {
+Classes::StandIn::StandIn(std::string name, Factory factory, std::vector<std::string> needs) : name_(std::move(name)) {
     if (auto it = registry().find(name_); it != registry().end()) {
         before_ = it->second;
         needsBefore_ = needList()[name_];
     }
-    add(name_, std::move(factory));
+    if (factory) {
+        add(name_, std::move(factory), std::move(needs));
+        return;
+    }
+    registry().erase(name_);
+    needList().erase(name_);
 }
 
 Classes::StandIn::~StandIn() {

@@ -6,8 +6,46 @@
 
 namespace fr {
 
+namespace {
+
+struct SetupRun {
+    const Clip* clip;
+    int registered;
+};
+// Setups can nest: a setup that places a clip by code may run that clip's at once.
+std::vector<SetupRun>& setupRuns() {
+    static std::vector<SetupRun> runs;
+    return runs;
+}
+
+}  // namespace
+
 Clip::Clip() = default;
 Clip::~Clip() = default;
+
+const Clip* Clip::settingUp() { return setupRuns().empty() ? nullptr : setupRuns().back().clip; }
+
+SetupKey Clip::nextSetupKey() {
+    if (setupRuns().empty()) return {};
+    SetupRun& run = setupRuns().back();
+    return {run.clip->serial(), ++run.registered};
+}
+
+void Clip::runSetupScoped() {
+    setupRuns().push_back({this, 0});
+    struct Pop {
+        ~Pop() { setupRuns().pop_back(); }
+    } pop;
+    setup();
+}
+
+void Clip::lockTaps() {
+    clearListeners();
+    tapsLocked_ = true;
+    buttonMode = false;
+    mouseChildren = false;
+    mouseEnabled = true;
+}
 
 void Clip::build(std::shared_ptr<const Symbol> art) {
     art_ = std::move(art);
@@ -73,7 +111,7 @@ void Clip::enter(int frame) {
     if (frame == frame_) return;
     frame_ = frame;
     if (setupPending_) return;
-    if (frame == 1) setup();
+    if (frame == 1) runSetupScoped();
     auto it = scripts_.find(frame);
     if (it == scripts_.end()) return;
     auto scripts = it->second;
@@ -96,7 +134,7 @@ void Clip::addFrameScript(int frame, std::function<void()> script) { scripts_[fr
 void Clip::runSetup() {
     if (!setupPending_) return;
     setupPending_ = false;
-    setup();
+    runSetupScoped();
     if (auto it = scripts_.find(frame_); it != scripts_.end()) {
         auto scripts = it->second;
         for (auto& s : scripts) s();

@@ -33,7 +33,14 @@ bool DisplayObject::hitTestPoint(double sx, double sy, bool shape) const {
 
 Box DisplayObject::stageBounds() const { return bounds(globalMatrix()); }
 
-void DisplayObject::on(Pointer kind, Handler handler) { listeners_.emplace_back(kind, std::move(handler)); }
+void DisplayObject::on(Pointer kind, Handler handler) {
+    if (tapsLocked_) return;
+    std::uint64_t armedBy = Clip::settingUp() ? Clip::settingUp()->serial() : 0;
+    if (armedBy) {
+        std::erase_if(listeners_, [&](const Listener& l) { return l.kind == kind && l.armedBy == armedBy; });
+    }
+    listeners_.push_back({kind, std::move(handler), armedBy});
+}
 
 void DisplayObject::onTap(std::function<void()> handler) {
     on(Pointer::Tap, [h = std::move(handler)](PointerEvent&) { h(); });
@@ -44,12 +51,13 @@ void DisplayObject::dispatch(PointerEvent& event) {
     for (DisplayObject* o = this; o && !event.stopped; o = o->parent()) {
         event.currentTarget = o;
         auto handlers = o->listeners_;
-        for (auto& [kind, h] : handlers) {
-            if (kind != event.kind) continue;
-            h(event);
+        for (auto& l : handlers) {
+            if (l.kind != event.kind) continue;
+            l.handler(event);
             if (event.stopped) break;
         }
         if (alive.expired()) break;
+        if (o->tapsLocked_) event.stopPropagation();
     }
 }
 

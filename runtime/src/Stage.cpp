@@ -42,7 +42,9 @@ void Stage::reset() {
 int Stage::setTimer(double ms, bool repeat, std::function<void()> fn, std::weak_ptr<void> owner) {
     int id = nextId_++;
     bool owned = isOwned(owner);
-    timers_.push_back({id, now_ + std::max(ms, 0.0), repeat ? std::max(ms, 1.0) : 0, std::move(fn), owner, owned});
+    SetupKey key = Clip::nextSetupKey();
+    if (key.clip) std::erase_if(timers_, [&](const Timer& t) { return t.key == key; });
+    timers_.push_back({id, now_ + std::max(ms, 0.0), repeat ? std::max(ms, 1.0) : 0, std::move(fn), owner, owned, key});
     return id;
 }
 
@@ -57,7 +59,9 @@ void Stage::delayedCall(double seconds, std::function<void()> fn, std::weak_ptr<
 int Stage::onEnterFrame(std::function<void()> fn, std::weak_ptr<void> owner) {
     int id = nextId_++;
     bool owned = isOwned(owner);
-    ticks_.push_back({id, std::move(fn), owner, owned});
+    SetupKey key = Clip::nextSetupKey();
+    if (key.clip) std::erase_if(ticks_, [&](const Tick& t) { return t.key == key; });
+    ticks_.push_back({id, std::move(fn), owner, owned, key});
     return id;
 }
 

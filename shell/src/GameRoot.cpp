@@ -78,6 +78,8 @@ void GameRoot::buildSoundBank() {
 }
 
 void GameRoot::playSound(const std::string& name) {
+    // A name the table lacks is a slip in the code, not a quiet sound.
+    if (!soundTable().count(name)) throw ArtError("there is no sound named \"" + name + "\"");
     const auto found = bank_.find(name);
     if (found == bank_.end()) return;
     const Sound& sound = *found->second;

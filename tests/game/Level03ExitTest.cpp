@@ -1,11 +1,12 @@
-// The gate of level 3 ends the level: its walkthrough stops before it while level 4 is
-// not built, so the exit itself is held here.
+// The gate of level 3 ends the level; with level 4's first scene missing the next level
+// is refused by name, and nothing of level 3 is lost on the way.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "GameFixture.h"
+#include "fr/Classes.h"
 #include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
@@ -26,6 +27,7 @@ TEST(Level03Exit, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
     game.takeSounds();
     playtest.takeSounds();
 
+    Classes::StandIn missing("scene04_1", {});
     std::ostringstream exitErr;
     EXPECT_EQ(playtest.run("tap level/scene03_1/gotoWin\n", "exit.play", exitErr), 1);
     // Level 4 is refused by name, and nothing of level 3 was lost on the way.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "fr/Classes.h"
 #include "fr/ItemIcon.h"
 #include "fr/TextField.h"
 #include "fr/char_mc_451.h"
@@ -114,6 +115,7 @@ TEST_F(LevelFrameworkTest, SpeechesPageAndRunTheirFollowUpOnTheLastLine) {
 
 TEST_F(LevelFrameworkTest, ALevelWithoutItsScenesIsRefusedAndNothingChanges) {
     auto saved = game.controller().saveGame;
+    Classes::StandIn missing("scene15_1", {});
     try {
         game.controller().showLevel(14);
         FAIL() << "level 15 started without its scenes";

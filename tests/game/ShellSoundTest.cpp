@@ -27,8 +27,13 @@ TEST_F(ShellSoundTest, StartUpStopsOnTheThirdFrameWithTheMusicLoopingOnce) {
     EXPECT_EQ(heard[0].loops, 999);
     EXPECT_EQ(heard[0].volume, 1);
     root().playSound("music");
-    root().playSound("no_such_sound");
-    EXPECT_TRUE(take().empty()) << "the music is never doubled; an unknown name is silent";
+    EXPECT_TRUE(take().empty()) << "the music is never doubled";
+    try {
+        root().playSound("no_such_sound");
+        FAIL() << "an unknown sound name played nothing and said nothing";
+    } catch (const ArtError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"no_such_sound\""), std::string::npos) << e.what();
+    }
     game.stage().advanceFrames(90);
     EXPECT_EQ(root().currentFrame(), 3);
     EXPECT_TRUE(take().empty());

@@ -44,8 +44,8 @@ TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
 }
 
 TEST(ArtCheck, HoldsTheArtToWhatTheCodeLooksUp) {
-    Classes::add("fixture_scene", [] { return std::unique_ptr<Clip>(new Scene()); },
-                 {"door/gotoWin", "play_bt/star", "goto9", "door/handle"});
+    Classes::StandIn scene("fixture_scene", [] { return std::unique_ptr<Clip>(new Scene()); },
+                           {"door/gotoWin", "play_bt/star", "goto9", "door/handle"});
     auto faults = checkArt(fixtureArt("art"));
     std::vector<std::string> lacks;
     for (auto& f : faults) lacks.push_back(f.what);

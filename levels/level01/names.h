@@ -1,0 +1,12 @@
+#pragma once
+// The study's names: its items, its walkthrough steps and its scenes.
+
+namespace fr::level01 {
+
+enum Item { Bulb = 1, Handle, Key, Socket, BulbInSocket };
+
+enum Step : unsigned { LookAtLamp, JoinBulb, FitBulb, ReadCode, SetBooks, TakeHandle, OpenGlobe, TakeKey, OpenDoor };
+
+enum SceneIndex { Study, FloorLamp, DeskLamp, Bookcase, Globe, DoorClose, Books };
+
+}  // namespace fr::level01

@@ -1,0 +1,12 @@
+#pragma once
+// The fan room's names: its items, its walkthrough steps and its scenes.
+
+namespace fr::level02 {
+
+enum Item { Mop = 1, Spear, Tape, Handle, ShortPole, LongPole, Key };
+
+enum Step : unsigned { TakeSpear, TakeMop, TakeHandle, FitHandle, TakeTape, TurnFan, FindSafe, OpenSafe, OpenDoor };
+
+enum SceneIndex { Room, Bucket, Statue, Crate, Desk, Fan, Painting, Door };
+
+}  // namespace fr::level02

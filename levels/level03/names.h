@@ -1,0 +1,12 @@
+#pragma once
+// The pulley room's names: its items, its walkthrough steps and its scenes.
+
+namespace fr::level03 {
+
+enum Item { Hook = 1, LeverHandle, Chain, Knife, Tackle };
+
+enum Step : unsigned { OpenRightBox, TakeLeverHandle, TakeKnife, OpenLeftBox, JoinTackle, HangTackle, PullLever, PressGreen };
+
+enum SceneIndex { Room, Crate, LeftBox, RightBox, Pulley, LeverSocket };
+
+}  // namespace fr::level03
