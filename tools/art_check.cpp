@@ -16,8 +16,8 @@ void reportHintPictures() {
     const std::filesystem::path folder = std::filesystem::path(fr::build::buildAssets) / "hints";
     for (auto& gap : fr::hints::missingPictures(folder)) {
         std::cout << "art-check: hint pictures of level " << gap.level << ": ";
-        if (int(gap.missing.size()) == gap.steps) {
-            std::cout << "none of " << gap.steps << " made, its hints show their text alone\n";
+        if (int(gap.missing.size()) == gap.pictures) {
+            std::cout << "none of " << gap.pictures << " made, its hints show their text alone\n";
             continue;
         }
         std::cout << "missing";

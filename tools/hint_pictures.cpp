@@ -1,11 +1,15 @@
-// hint-pictures LEVEL WALKTHROUGH [FOLDER]: replays the level's walkthrough headless and
-// writes the picture of every step, LVn_m.png: the screen just before the tap that
-// completes step m, with a ring around the point about to be tapped and one around the
-// selected item's slot. A walkthrough that fails makes no pictures and fails the build.
+// hint-pictures LEVEL WALKTHROUGH [FOLDER]: replays the level's walkthrough headless,
+// once per language, and writes the picture of every step, FOLDER/en/LVn_m.png and
+// FOLDER/zh/LVn_m.png. A step's picture is the screen just before the tap that
+// completes it, with a ring around the point about to be tapped and one around the
+// selected item's slot, unless the walkthrough names its moment with "picture M
+// [PATH]": then it is the screen at that line, ringed around PATH. A walkthrough that
+// fails makes no pictures of its level and fails the build.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +18,14 @@
 #include "BuildSettings.h"
 #include "GameHost.h"
 #include "fr/Classes.h"
+#include "fr/HintCommands.h"
 #include "fr/HintPicture.h"
 #include "fr/Random.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/simpleLevel.h"
 #include "hints/Marks.h"
+#include "hints/Palette.h"
 
 namespace fs = std::filesystem;
 using namespace fr;
@@ -38,27 +44,35 @@ class Camera {
 public:
     Camera(Runtime& runtime, int levelIndex, fs::path folder)
         : runtime_(runtime), levelIndex_(levelIndex), folder_(std::move(folder)) {}
-    ~Camera() {
-        WatchedLevel::gone = nullptr;
-        drop();
-    }
+    ~Camera() { drop(); }
 
     // The shot for the tap about to happen; the previous tap's effects are settled first.
     void beforeTap(Point point) {
         if (pending_.shot) settle(pending_.level->getCurAnswerState());
         simpleLevel* level = simpleLevel::running();
         if (!level || level->levelNumber != levelIndex_) return;
-        runtime_.render(true);
-        SDL_Surface* shot = runtime_.canvas().read();
-        if (!shot) throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
-        const double sx = shot->w / Stage::kWidth, sy = shot->h / Stage::kHeight;
-        if (int slot = level->selectedItem.container; slot != -1) {
-            Box b = level->ui->slot(slot).stageBounds();
-            hints::drawRing(shot, {b.centre().x * sx, b.centre().y * sy}, std::max(b.w * sx, b.h * sy) / 2 + 4,
-                            hints::kSlotRing);
-        }
-        hints::drawRing(shot, {point.x * sx, point.y * sy}, 30 * sx, hints::kTapRing);
+        SDL_Surface* shot = capture(*level);
+        hints::drawRing(shot, scaled(shot, point), 30 * scale(shot), 30 * scale(shot), hints::kTapRing);
         pending_ = {shot, level->getCurAnswerState(), level};
+    }
+
+    // The moment a walkthrough names for a step: the screen now, ringed around the
+    // object it names. It stands whatever tap later completes the step.
+    std::string named(const PictureMoment& moment) {
+        simpleLevel* level = simpleLevel::running();
+        if (!level || level->levelNumber != levelIndex_)
+            return "the running level is not level " + std::to_string(levelIndex_ + 1);
+        SDL_Surface* shot = capture(*level);
+        if (moment.around) {
+            Box b = moment.around->stageBounds();
+            const double s = scale(shot);
+            hints::drawRing(shot, scaled(shot, b.centre()), std::max(30.0, b.w / 2 + 10) * s,
+                            std::max(30.0, b.h / 2 + 10) * s, hints::kTapRing);
+        }
+        write(shot, moment.step);
+        SDL_FreeSurface(shot);
+        named_.insert(moment.step);
+        return "";
     }
 
     // A level container is going: what the pending tap did to it is final now.
@@ -70,22 +84,46 @@ public:
         if (pending_.shot) settle(pending_.level->getCurAnswerState());
     }
 
-    const std::vector<std::string>& written() const { return written_; }
+    size_t written() const { return written_.size(); }
 
 private:
-    // Every step that the pending tap took from unseen to done gets the pending shot.
-    void settle(const std::vector<int>& now) {
-        for (size_t m = 0; m < now.size() && m < pending_.before.size(); ++m) {
-            if (pending_.before[m] != 0 || now[m] != -1) continue;
-            SDL_Surface* picture = hints::hintPicture(pending_.shot);
-            fs::path file = folder_ / HintPicture::fileName(levelIndex_, int(m));
-            bool saved = picture && IMG_SavePNG(picture, file.string().c_str()) == 0;
-            if (picture) SDL_FreeSurface(picture);
-            if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
-            written_.push_back(file.filename().string());
+    static double scale(const SDL_Surface* shot) { return shot->w / Stage::kWidth; }
+    static Point scaled(const SDL_Surface* shot, Point p) {
+        return {p.x * shot->w / Stage::kWidth, p.y * shot->h / Stage::kHeight};
+    }
+
+    // The screen as drawn, with the selected item's slot marked.
+    SDL_Surface* capture(simpleLevel& level) {
+        runtime_.render(true);
+        SDL_Surface* shot = runtime_.canvas().read();
+        if (!shot) throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+        if (int slot = level.selectedItem.container; slot != -1) {
+            Box b = level.ui->slot(slot).stageBounds();
+            const double r = std::max(b.w, b.h) * scale(shot) / 2 + 4;
+            hints::drawRing(shot, scaled(shot, b.centre()), r, r, hints::kSlotRing);
         }
+        return shot;
+    }
+
+    // Every step that the pending tap took from unseen to done gets the pending shot,
+    // unless the walkthrough names its moment.
+    void settle(const std::vector<int>& now) {
+        for (size_t m = 0; m < now.size() && m < pending_.before.size(); ++m)
+            if (pending_.before[m] == 0 && now[m] == -1 && !named_.count(int(m))) write(pending_.shot, int(m));
         drop();
     }
+
+    void write(SDL_Surface* shot, int m) {
+        SDL_Surface* half = hints::hintPicture(shot);
+        SDL_Surface* picture = half ? hints::withPalette(half) : nullptr;
+        fs::path file = folder_ / HintPicture::fileName(levelIndex_, m);
+        bool saved = picture && IMG_SavePNG(picture, file.string().c_str()) == 0;
+        if (half) SDL_FreeSurface(half);
+        if (picture) SDL_FreeSurface(picture);
+        if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+        written_.insert(m);
+    }
+
     void drop() {
         if (pending_.shot) SDL_FreeSurface(pending_.shot);
         pending_ = {};
@@ -100,13 +138,16 @@ private:
     int levelIndex_;
     fs::path folder_;
     Pending pending_;
-    std::vector<std::string> written_;
+    std::set<int> named_;
+    std::set<int> written_;
 };
 
 // This level's pictures from an earlier run, so that a step the walkthrough no longer
 // completes does not keep a stale picture.
-void removeOld(const fs::path& folder, int levelIndex, int steps) {
-    for (int m = 0; m < steps; ++m) fs::remove(folder / HintPicture::fileName(levelIndex, m));
+void removeOld(const fs::path& folder, int levelIndex) {
+    for (int language : {1, 2})
+        for (size_t m = 0; m < TipsBoard::steps(language, levelIndex).size(); ++m)
+            fs::remove(folder / HintPicture::path(language, levelIndex, int(m)));
 }
 
 std::optional<int> levelNumber(const char* text) {
@@ -114,6 +155,12 @@ std::optional<int> levelNumber(const char* text) {
     long n = std::strtol(text, &end, 10);
     if (*end || n < 1 || n > 15) return std::nullopt;
     return int(n);
+}
+
+// The language a script is written for: *.en.play plays the English game.
+int scriptLanguage(const fs::path& script) {
+    const std::string name = script.filename().string(), english = ".en.play";
+    return name.size() > english.size() && name.compare(name.size() - english.size(), english.size(), english) == 0 ? 1 : 2;
 }
 
 struct TempStore {
@@ -129,6 +176,48 @@ struct TempStore {
     }
 };
 
+// One replay of the walkthrough in one language; 0 when it passed.
+int replay(int language, int levelIndex, const fs::path& script, const fs::path& folder) {
+    const fs::path pictures = folder / HintPicture::languageFolder(language);
+    fs::create_directories(pictures);
+    TempStore store;
+    Runtime runtime(appRuntimeOptions(true, store.path));
+    Random::game().seed(1);
+    Classes::StandIn watched("simpleLevel", [] { return std::make_unique<WatchedLevel>(); });
+    GameOptions options{language};
+    GameHost host(runtime, options);
+    Camera camera(runtime, levelIndex, pictures);
+    WatchedLevel::gone = [&camera](simpleLevel& level) { camera.levelGone(level); };
+    // The playtest listens from the start, as the app's does: the start-up's sounds count.
+    Playtest playtest(host);
+    addGameCommands(playtest);
+    playtest.beforeTap = [&camera](const std::string&, Point p) { camera.beforeTap(p); };
+    playtest.add("picture", [&playtest, &camera](const Playtest::Args& a) -> std::string {
+        PictureMoment moment;
+        std::string why = readPictureMoment(playtest, a, moment);
+        return why.empty() ? camera.named(moment) : why;
+    });
+    // The texts a script quotes are in its own language; the other replay checks the rest.
+    if (language != scriptLanguage(script)) playtest.add("expect text", [](const Playtest::Args&) { return std::string(); });
+    startGame(runtime, options);
+    int status = playtest.run(script, std::cerr);
+    WatchedLevel::gone = nullptr;
+    if (status == 0) {
+        camera.finish();
+        const size_t steps = TipsBoard::steps(language, levelIndex).size();
+        std::cout << "hint-pictures: level " << levelIndex + 1 << ", " << HintPicture::languageFolder(language) << ": "
+                  << camera.written() << " of " << steps << " pictures\n";
+        for (size_t m = 0; m < steps; ++m) {
+            const std::string name = HintPicture::fileName(levelIndex, int(m));
+            if (!fs::exists(pictures / name))
+                std::cerr << "hint-pictures: " << script.string() << ": no tap completes step " << m + 1 << ", so "
+                          << HintPicture::path(language, levelIndex, int(m)) << " is not made\n";
+        }
+    }
+    stopGame(runtime);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,42 +229,15 @@ int main(int argc, char** argv) {
     const int levelIndex = *number - 1;
     const fs::path script = argv[2];
     const fs::path folder = argc > 3 ? fs::path(argv[3]) : fs::path(build::buildAssets) / "hints";
-    const int steps = int(TipsBoard::steps(build::language, levelIndex).size());
     int status = 0;
     try {
-        fs::create_directories(folder);
-        removeOld(folder, levelIndex, steps);
-        TempStore store;
-        Runtime runtime(appRuntimeOptions(true, store.path));
-        Random::game().seed(1);
-        Classes::StandIn watched("simpleLevel", [] { return std::make_unique<WatchedLevel>(); });
-        GameOptions options{build::language};
-        GameHost host(runtime, options);
-        Camera camera(runtime, levelIndex, folder);
-        WatchedLevel::gone = [&camera](simpleLevel& level) { camera.levelGone(level); };
-        // The playtest listens from the start, as the app's does: the start-up's sounds count.
-        Playtest playtest(host);
-        addGameCommands(playtest);
-        playtest.beforeTap = [&camera](const std::string&, Point p) { camera.beforeTap(p); };
-        startGame(runtime, options);
-        status = playtest.run(script, std::cerr);
-        if (status == 0) {
-            camera.finish();
-            std::cout << "hint-pictures: level " << *number << ": " << camera.written().size() << " of " << steps
-                      << " pictures\n";
-            for (int m = 0; m < steps; ++m) {
-                const std::string name = HintPicture::fileName(levelIndex, m);
-                if (!fs::exists(folder / name))
-                    std::cerr << "hint-pictures: " << script.string() << ": no tap completes step " << m + 1
-                              << ", so " << name << " is not made\n";
-            }
-        }
-        WatchedLevel::gone = nullptr;
-        stopGame(runtime);
+        removeOld(folder, levelIndex);
+        for (int language : {2, 1})
+            if (status == 0) status = replay(language, levelIndex, script, folder);
     } catch (const std::exception& e) {
         std::cerr << "hint-pictures: " << script.string() << ": " << e.what() << "\n";
         status = 1;
     }
-    if (status != 0) removeOld(folder, levelIndex, steps);
+    if (status != 0) removeOld(folder, levelIndex);
     return status;
 }

@@ -4,7 +4,19 @@
 
 namespace fr {
 
-// "expect hint WINDOW M|none" and "expect tips V ...".
+class DisplayObject;
+
+// A moment a walkthrough names for a step's hint picture: "picture M [PATH]".
+struct PictureMoment {
+    int step = 0;                     // the step index, from 0
+    DisplayObject* around = nullptr;  // what the picture rings, if anything
+};
+
+// Reads a "picture" line against the running level; the reason when it is wrong.
+std::string readPictureMoment(Playtest& playtest, const Playtest::Args& args, PictureMoment& out);
+
+// "expect hint WINDOW M|none", "expect tips V ..." and "picture M [PATH]", which in a
+// playtest only checks its step and object: the hint picture tool takes the picture.
 void addHintCommands(Playtest& playtest);
 
 }  // namespace fr

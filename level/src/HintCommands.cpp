@@ -37,7 +37,7 @@ std::string shownStep(const HintWindow& window) {
 std::string checkStep(const HintWindow& window, int m) {
     if (!window.steps || m > int(window.steps->size()))
         return "level " + std::to_string(window.curLevel) + " has no step " + std::to_string(m);
-    const std::string name = HintPicture::fileName(window.curLevel - 1, m - 1);
+    const std::string name = HintPicture::path(main::inst->language, window.curLevel - 1, m - 1);
     const std::string& line = (*window.steps)[size_t(m - 1)];
     auto pictures = picturesOf(window);
     if (pictures.size() != 1 || pictures[0]->file != name || !window.txt || window.txt->text != line)
@@ -49,7 +49,28 @@ std::string checkStep(const HintWindow& window, int m) {
 
 }  // namespace
 
+std::string readPictureMoment(Playtest& playtest, const Args& a, PictureMoment& out) {
+    long long m = 0;
+    if (a.empty() || a.size() > 2 || !parseInt(a[0], m) || m < 1) return "expects M, a step number from 1, and an optional PATH";
+    simpleLevel* level = simpleLevel::running();
+    if (!level) return "no level is running";
+    if (m > int(level->getCurAnswerState().size()))
+        return "level " + std::to_string(level->levelNumber + 1) + " has no step " + a[0];
+    out = {int(m) - 1, nullptr};
+    if (a.size() == 2) {
+        std::string why;
+        out.around = playtest.resolve(a[1], why);
+        if (!out.around) return why;
+        if (!out.around->shown()) return a[1] + " is not shown";
+    }
+    return "";
+}
+
 void addHintCommands(Playtest& playtest) {
+    playtest.add("picture", [&playtest](const Args& a) -> std::string {
+        PictureMoment moment;
+        return readPictureMoment(playtest, a, moment);
+    });
     playtest.add("expect hint", [&playtest](const Args& a) -> std::string {
         long long m = 0;
         if (a.size() != 2 || (a[1] != "none" && (!parseInt(a[1], m) || m < 1)))

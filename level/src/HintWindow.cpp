@@ -25,7 +25,7 @@ bool HintWindow::begin() {
 
 void HintWindow::showStep(int k, const std::string& line) {
     if (picture) removeChild(*picture);
-    picture = &addChild(std::make_unique<HintPicture>(level->levelNumber, k));
+    picture = &addChild(std::make_unique<HintPicture>(main::inst->language, level->levelNumber, k));
     picture->name = "picture";
     picture->mouseEnabled = false;
     picture->x = originX - picture->width() / 2;

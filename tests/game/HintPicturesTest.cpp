@@ -8,6 +8,7 @@
 #include "BuildSettings.h"
 #include "GameFixture.h"
 #include "TempFolder.h"
+#include "fr/HintCommands.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/simpleLevel.h"
 
@@ -34,31 +35,44 @@ struct Image {
     const Uint8* at(int x, int y) const { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; }
 };
 
-// What the study looked like before each tap of a script, and where the tap went: the
-// same script played here, by the same rules as the tool's replay.
+// What the study looked like before each tap of a script and at each "picture" line,
+// and where the ring goes: the same script played here, in one language, by the same
+// rules as the tool's replay.
 struct Tap {
     Point point;
     int selectedSlot;
     std::shared_ptr<Image> screen;
     Box selectedBounds;
+    Box around;  // a picture line's object; empty for a tap
 };
 
-std::vector<Tap> playAndWatch(const fs::path& script) {
-    test::Game game;
-    GameHost host(*game.runtime, GameOptions{2});
+std::vector<Tap> playAndWatch(const fs::path& script, int language) {
+    test::Game game(language);
+    GameHost host(*game.runtime, GameOptions{language});
     Playtest playtest(host);
     addGameCommands(playtest);
     std::vector<Tap> taps;
-    playtest.beforeTap = [&](const std::string&, Point p) {
+    auto watch = [&](Point p, Box around) {
         game.runtime->render(true);
         simpleLevel* level = simpleLevel::running();
         int slot = level ? level->selectedItem.container : -1;
         taps.push_back({p, slot, std::make_shared<Image>(game.runtime->canvas().read()),
-                        slot == -1 ? Box{} : level->ui->slot(slot).stageBounds()});
+                        slot == -1 ? Box{} : level->ui->slot(slot).stageBounds(), around});
     };
+    playtest.beforeTap = [&](const std::string&, Point p) { watch(p, {}); };
+    playtest.add("picture", [&](const Playtest::Args& a) {
+        PictureMoment moment;
+        std::string why = readPictureMoment(playtest, a, moment);
+        if (why.empty()) watch({-100, -100}, moment.around ? moment.around->stageBounds() : Box{});
+        return why;
+    });
     std::ostringstream err;
     EXPECT_EQ(playtest.run(script, err), 0) << err.str();
     return taps;
+}
+
+fs::path picture(const fs::path& folder, const char* language, int step) {
+    return folder / language / ("LV1_" + std::to_string(step) + ".png");
 }
 
 int runTool(const fs::path& script, const fs::path& folder) {
@@ -75,35 +89,50 @@ bool near(const Uint8* p, std::uint32_t rgb, int tolerance) {
     return true;
 }
 
-// The picture is the screen before the tap, halved, with its rings where they belong.
+// The picture is the screen before the tap, halved, with its rings where they belong:
+// around the tap point or a picture line's object, and around the selected slot.
 void expectPictureOf(const Image& picture, const Tap& tap) {
     ASSERT_NE(picture.s, nullptr);
     ASSERT_EQ(picture.s->w, 480);
     ASSERT_EQ(picture.s->h, 270);
-    std::vector<std::pair<Point, double>> rings{{{tap.point.x / 2, tap.point.y / 2}, 15}};
-    if (tap.selectedSlot != -1) {
-        Point c = tap.selectedBounds.centre();
-        rings.push_back({{c.x / 2, c.y / 2}, (std::max(tap.selectedBounds.w, tap.selectedBounds.h) / 2 + 4) / 2});
+    // Each ring as the box it stays within, in picture pixels, and a point on it.
+    struct Ring {
+        Box within;
+        Point on;
+        std::uint32_t colour;
+    };
+    std::vector<Ring> rings;
+    if (tap.point.x >= 0)
+        rings.push_back({{tap.point.x / 2 - 22, tap.point.y / 2 - 22, 44, 44}, {tap.point.x / 2 + 15, tap.point.y / 2}, 0xffffff});
+    if (!tap.around.empty()) {
+        const Box& b = tap.around;
+        rings.push_back({{b.x / 2 - 15, b.y / 2 - 15, b.w / 2 + 30, b.h / 2 + 30}, {(b.x - 10) / 2, b.centre().y / 2}, 0xffffff});
+        rings.push_back({{}, {(b.x + b.w + 10) / 2, b.centre().y / 2}, 0xffffff});
     }
-    const std::uint32_t colours[2] = {0xffffff, 0xf5c542};
-    for (size_t i = 0; i < rings.size(); ++i) {
-        auto [c, r] = rings[i];
-        int x = int(c.x + r), y = int(c.y);
-        if (x < picture.s->w) EXPECT_TRUE(near(picture.at(x, y), colours[i], 40)) << "no ring " << i << " at " << x << "," << y;
+    if (tap.selectedSlot != -1) {
+        const Box& b = tap.selectedBounds;
+        double r = (std::max(b.w, b.h) / 2 + 4) / 2;
+        rings.push_back({{b.centre().x / 2 - r - 8, b.centre().y / 2 - r - 8, 2 * r + 16, 2 * r + 16},
+                         {b.centre().x / 2 + r, b.centre().y / 2}, 0xf5c542});
+    }
+    for (auto& ring : rings) {
+        int x = int(ring.on.x), y = int(ring.on.y);
+        if (x < picture.s->w) {
+            EXPECT_TRUE(near(picture.at(x, y), ring.colour, 40)) << "no ring at " << x << "," << y;
+        }
     }
     int compared = 0;
     for (int gy = 1; gy < 9; ++gy) {
         for (int gx = 1; gx < 16; ++gx) {
             int x = gx * 30, y = gy * 30;
-            bool onRing = std::any_of(rings.begin(), rings.end(), [&](auto& ring) {
-                return std::hypot(x - ring.first.x, y - ring.first.y) < ring.second + 12;
-            });
-            if (onRing) continue;
+            if (std::any_of(rings.begin(), rings.end(), [&](auto& ring) { return ring.within.contains({double(x), double(y)}); }))
+                continue;
             const Uint8* p = picture.at(x, y);
             for (int ch = 0; ch < 3; ++ch) {
                 int screen = (tap.screen->at(2 * x, 2 * y)[ch] + tap.screen->at(2 * x + 1, 2 * y)[ch] +
                               tap.screen->at(2 * x, 2 * y + 1)[ch] + tap.screen->at(2 * x + 1, 2 * y + 1)[ch] + 2) / 4;
-                EXPECT_NEAR(p[ch], screen, 2) << "at " << x << "," << y;
+                // Within what a palette of the picture's own colours keeps.
+                EXPECT_NEAR(p[ch], screen, 24) << "at " << x << "," << y;
             }
             ++compared;
         }
@@ -111,41 +140,90 @@ void expectPictureOf(const Image& picture, const Tap& tap) {
     EXPECT_GT(compared, 60);
 }
 
-TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesIt) {
+TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLanguage) {
     test::TempFolder out;
     // A picture of a step this walkthrough does not complete is stale: it goes.
-    test::writeBytes(out.path() / "LV1_9.png", "stale");
-    test::writeBytes(out.path() / "LV2_1.png", "another level's");
-    auto taps = playAndWatch(kFixtures / "study-start.play");
-    ASSERT_EQ(taps.size(), 12u);
-    ASSERT_EQ(runTool(kFixtures / "study-start.play", out.path()), 0);
-    // Taps: txtT x 3, goto1 (step 1), it1, it2, slot 1, slot 2 (step 2), back, goto2,
-    // slot 1, h1 (steps 3 and 4).
-    const std::pair<int, size_t> made[] = {{1, 3}, {2, 7}, {3, 11}, {4, 11}};
-    for (auto [step, tap] : made) {
-        SCOPED_TRACE("step " + std::to_string(step));
-        expectPictureOf(Image(out.path() / ("LV1_" + std::to_string(step) + ".png")), taps[tap]);
+    for (const char* language : {"en", "zh"}) {
+        fs::create_directories(out.path() / language);
+        test::writeBytes(picture(out.path(), language, 9), "stale");
+        test::writeBytes(out.path() / language / "LV2_1.png", "another level's");
     }
-    EXPECT_EQ(taps[7].selectedSlot, 0);
-    EXPECT_EQ(test::readBytes(out.path() / "LV1_3.png"), test::readBytes(out.path() / "LV1_4.png"));
-    for (int step = 5; step <= 9; ++step) EXPECT_FALSE(fs::exists(out.path() / ("LV1_" + std::to_string(step) + ".png")));
-    EXPECT_TRUE(fs::exists(out.path() / "LV2_1.png"));
+    ASSERT_EQ(runTool(kFixtures / "study-start.play", out.path()), 0);
+    for (auto [language, folder] : {std::pair{2, "zh"}, std::pair{1, "en"}}) {
+        SCOPED_TRACE(folder);
+        auto taps = playAndWatch(kFixtures / "study-start.play", language);
+        ASSERT_EQ(taps.size(), 12u);
+        // Taps: txtT x 3, goto1 (step 1), it1, it2, slot 1, slot 2 (step 2), back, goto2,
+        // slot 1, h1 (steps 3 and 4).
+        const std::pair<int, size_t> made[] = {{1, 3}, {2, 7}, {3, 11}, {4, 11}};
+        for (auto [step, tap] : made) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            expectPictureOf(Image(picture(out.path(), folder, step)), taps[tap]);
+        }
+        EXPECT_EQ(taps[7].selectedSlot, 0);
+        EXPECT_EQ(test::readBytes(picture(out.path(), folder, 3)), test::readBytes(picture(out.path(), folder, 4)));
+        for (int step = 5; step <= 9; ++step) EXPECT_FALSE(fs::exists(picture(out.path(), folder, step)));
+        EXPECT_TRUE(fs::exists(out.path() / folder / "LV2_1.png"));
+    }
+    // The speech box speaks the player's language.
+    EXPECT_NE(test::readBytes(picture(out.path(), "en", 1)), test::readBytes(picture(out.path(), "zh", 1)));
+}
+
+TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
+    test::TempFolder out;
+    // Its English replay passes too: the Chinese text it quotes is not held against it.
+    ASSERT_EQ(runTool(kFixtures / "study-moments.play", out.path()), 0);
+    auto taps = playAndWatch(kFixtures / "study-moments.play", 2);
+    ASSERT_EQ(taps.size(), 14u);
+    // Moments: txtT x 3, picture 1, goto1, it1, it2, slot 1, slot 2 (step 2), back,
+    // goto2, slot 1, h1 (step 3), picture 4.
+    const std::pair<int, size_t> made[] = {{1, 3}, {2, 8}, {3, 12}, {4, 13}};
+    for (auto [step, moment] : made) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        expectPictureOf(Image(picture(out.path(), "zh", step)), taps[moment]);
+    }
+    for (int step = 1; step <= 4; ++step) EXPECT_TRUE(fs::exists(picture(out.path(), "en", step)));
+}
+
+TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"picture", "expects M"},
+        {"picture 0", "expects M"},
+        {"picture 1 level/scene01_1 extra", "expects M"},
+        {"picture 10", "level 1 has no step 10"},
+        {"picture 2 level/scene01_1/nothing", "no object \"nothing\""},
+        {"picture 2 level/scene01_2", "level/scene01_2 is not shown"},
+    };
+    for (auto [line, reason] : cases) {
+        SCOPED_TRACE(line);
+        test::Game game;
+        GameHost host(*game.runtime, GameOptions{2});
+        Playtest playtest(host);
+        addGameCommands(playtest);
+        std::ostringstream before;
+        EXPECT_EQ(playtest.run(std::string("picture 1"), "t.play", before), 1);
+        EXPECT_EQ(before.str(), "t.play:1: picture 1: no level is running\n");
+        std::ostringstream err;
+        EXPECT_EQ(playtest.run(std::string("level 1\nframes 1\npicture 9 level/scene01_1\n") + line, "t.play", err), 1);
+        EXPECT_NE(err.str().find(std::string("t.play:4: ") + line + ": " + reason), std::string::npos) << err.str();
+    }
 }
 
 TEST(HintPicturesTest, ATapWhoseLevelEndsBeforeTheNextOneKeepsItsPicture) {
     test::TempFolder out;
-    auto taps = playAndWatch(kFixtures / "study-left.play");
+    auto taps = playAndWatch(kFixtures / "study-left.play", 2);
     ASSERT_EQ(taps.size(), 4u);
     ASSERT_EQ(runTool(kFixtures / "study-left.play", out.path()), 0);
-    expectPictureOf(Image(out.path() / "LV1_1.png"), taps[3]);
-    EXPECT_FALSE(fs::exists(out.path() / "LV1_2.png"));
+    expectPictureOf(Image(picture(out.path(), "zh", 1)), taps[3]);
+    EXPECT_FALSE(fs::exists(picture(out.path(), "zh", 2)));
 }
 
 TEST(HintPicturesTest, AWalkthroughThatFailsLeavesNoPicturesOfItsLevel) {
     test::TempFolder out;
-    test::writeBytes(out.path() / "LV1_1.png", "from an earlier run");
+    fs::create_directories(out.path() / "zh");
+    test::writeBytes(picture(out.path(), "zh", 1), "from an earlier run");
     EXPECT_EQ(runTool(kFixtures / "study-broken.play", out.path()), 1);
-    EXPECT_TRUE(fs::is_empty(out.path()));
+    for (auto& entry : fs::recursive_directory_iterator(out.path())) EXPECT_TRUE(entry.is_directory()) << entry.path();
     EXPECT_EQ(runTool(fs::path("no-such-walkthrough.play"), out.path()), 1);
 }
 

@@ -43,8 +43,8 @@ TEST(TipsBoardTest, EveryLevelHasItsStepsInBothLanguages) {
 
 // The game with level 1's container standing by (its answer state set by each test).
 // Once the game has started, the hint pictures come from a folder of this test alone,
-// holding a few of known sizes: LV1_1 480 x 270, LV1_4 200 x 100, LV1_5 480 x 270. The
-// others are missing.
+// holding a few of known sizes: in Chinese LV1_1 480 x 270, LV1_4 200 x 100, LV1_5
+// 480 x 270, in English LV1_1 300 x 150. The others are missing.
 struct HintWindowsTest : ::testing::Test {
     test::TempFolder assets;
     std::vector<std::filesystem::path> roots;
@@ -53,11 +53,12 @@ struct HintWindowsTest : ::testing::Test {
 
     void start(int language = 2) {
         roots = Assets::roots();
-        std::filesystem::create_directory(assets.path() / "hints");
-        for (auto [step, w, h] : {std::tuple{1, 480, 270}, std::tuple{4, 200, 100}, std::tuple{5, 480, 270}}) {
+        for (const char* folder : {"en", "zh"}) std::filesystem::create_directories(assets.path() / "hints" / folder);
+        for (auto [language, step, w, h] : {std::tuple{2, 1, 480, 270}, std::tuple{2, 4, 200, 100},
+                                            std::tuple{2, 5, 480, 270}, std::tuple{1, 1, 300, 150}}) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 140, 60, 255));
-            IMG_SavePNG(s, (assets.path() / "hints" / HintPicture::fileName(0, step - 1)).c_str());
+            IMG_SavePNG(s, (assets.path() / "hints" / HintPicture::path(language, 0, step - 1)).c_str());
             SDL_FreeSurface(s);
         }
         game = std::make_unique<test::Game>(language);
@@ -118,7 +119,7 @@ TEST_F(HintWindowsTest, RevealsTheFirstStepNeitherDoneNorRevealed) {
             EXPECT_TRUE(pictures(box).empty());
             EXPECT_EQ(box.find("txt"), nullptr);
         } else {
-            EXPECT_EQ(pictures(box), std::vector<std::string>{HintPicture::fileName(0, c.shown)});
+            EXPECT_EQ(pictures(box), std::vector<std::string>{HintPicture::path(2, 0, c.shown)});
             EXPECT_EQ(box.text("txt").text, chinese()[size_t(c.shown)]);
         }
         game->controller().removeWindow();
@@ -181,7 +182,7 @@ TEST_F(HintWindowsTest, PagesThroughTheRevealedStepsWithSilentEnds) {
     EXPECT_EQ(view.pages, 3);
     auto page = [&](int step) {
         SCOPED_TRACE("step index " + std::to_string(step));
-        EXPECT_EQ(pictures(view), std::vector<std::string>{HintPicture::fileName(0, step)});
+        EXPECT_EQ(pictures(view), std::vector<std::string>{HintPicture::path(2, 0, step)});
         EXPECT_EQ(view.text("txt").text, chinese()[size_t(step)]);
     };
     page(1);
@@ -228,12 +229,15 @@ TEST_F(HintWindowsTest, WithNothingRevealedOnlyCloseWorks) {
     EXPECT_EQ(game->controller().childNamed("viewbox"), nullptr);
 }
 
-TEST_F(HintWindowsTest, EnglishShowsTheEnglishStepOnItsOwnFrame) {
+TEST_F(HintWindowsTest, EnglishShowsTheEnglishStepAndPictureOnItsOwnFrame) {
     TearDown();
     start(1);
     auto& box = open<TipBox>("tips");
     EXPECT_EQ(box.currentFrame(), 1);
     EXPECT_EQ(box.text("txt").text, TipsBoard::answerAryEN()[0][0]);
+    EXPECT_EQ(pictures(box), std::vector<std::string>{"en/LV1_1.png"});
+    ASSERT_TRUE(box.picture->loaded());
+    EXPECT_EQ(box.picture->width(), 300);
 }
 
 TEST_F(HintWindowsTest, OpenedWithoutALevelShowsOnlyItsArt) {

@@ -13,9 +13,10 @@ namespace fr::hints {
 constexpr std::uint32_t kTapRing = 0xffffff;
 constexpr std::uint32_t kSlotRing = 0xf5c542;
 
-// A ring on an RGBA32 surface, in its pixels: a soft halo, a dark edge so that it reads
-// on light walls, and the ring itself, all smoothed.
-void drawRing(SDL_Surface* rgba, Point centre, double radius, std::uint32_t colour);
+// A ring (a circle, or an ellipse around a longer thing) on an RGBA32 surface, in its
+// pixels: a soft halo, a dark edge so that it reads on light walls, and the ring
+// itself, all smoothed.
+void drawRing(SDL_Surface* rgba, Point centre, double rx, double ry, std::uint32_t colour);
 
 // The hint picture: the surface halved by averaging each 2 x 2 block, inside a thin dark
 // frame. The caller frees it; null when SDL cannot make it.

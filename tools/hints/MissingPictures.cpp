@@ -8,10 +8,14 @@ namespace fr::hints {
 std::vector<LevelGap> missingPictures(const std::filesystem::path& folder) {
     std::vector<LevelGap> out;
     for (int level = 0; level < 15; ++level) {
-        LevelGap gap{level + 1, int(TipsBoard::answerAryEN()[size_t(level)].size()), {}};
-        for (int m = 0; m < gap.steps; ++m) {
-            std::string name = HintPicture::fileName(level, m);
-            if (!std::filesystem::exists(folder / name)) gap.missing.push_back(name);
+        LevelGap gap{level + 1, 0, {}};
+        for (int language : {1, 2}) {
+            const int steps = int(TipsBoard::steps(language, level).size());
+            gap.pictures += steps;
+            for (int m = 0; m < steps; ++m) {
+                std::string name = HintPicture::path(language, level, m);
+                if (!std::filesystem::exists(folder / name)) gap.missing.push_back(name);
+            }
         }
         if (!gap.missing.empty()) out.push_back(std::move(gap));
     }

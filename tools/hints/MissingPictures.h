@@ -9,8 +9,8 @@ namespace fr::hints {
 
 struct LevelGap {
     int level;                          // the level number, 1 to 15
-    int steps;                          // its step count
-    std::vector<std::string> missing;   // the picture names it lacks, in step order
+    int pictures;                       // its step count in both languages
+    std::vector<std::string> missing;   // the pictures it lacks, "en/LV4_1.png", by language and step
 };
 
 // The levels that lack a picture, in level order.
