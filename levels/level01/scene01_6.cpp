@@ -16,11 +16,11 @@ void scene01_6::setup() {
     hide("it2");
     use("h1", Key, {.show = {"it2", in(Study, "door_mc"), in(Study, "gotoWin")},
                     .hide = {in(Study, "goto5")},
+                    .step = OpenDoor,
                     .then = [this] {
                         speak({tr("门开了！快点击左下角的黄色箭头回到房间，从敞开的门走出去吧。",
                                   "By the way, I cannot come with you. I am just too old for this... so from now on "
                                   "you are on your own.")});
-                        passAnswer(OpenDoor);
                     }});
 }
 
