@@ -8,20 +8,32 @@
 
 namespace fr {
 
+// Writes a temporary file beside `file`, syncs it and renames it over `file`: a crash
+// leaves the old file or the new one, never a torn one. False with the reason when the
+// write failed; the old file is then untouched.
+bool replaceFile(const std::filesystem::path& file, const std::string& bytes, std::string& why);
+
 class LocalStore {
 public:
-    // Opens `<folder>/<name>.json`. A file that cannot be read as a JSON object is moved
-    // aside under a new name (reported on standard error) and the store starts empty.
+    // Opens `<folder>/<name>.json`. A file that cannot be read as a JSON object (or is
+    // not a file, too large, or nested too deep for a record) is moved aside under a new
+    // name, reported on standard error, and the store starts empty.
     LocalStore(std::filesystem::path folder, std::string name);
 
+    // The object a store file holds, read without changing anything; nullopt when there
+    // is none, with the reason in `why` when the file is there but damaged.
+    static std::optional<nlohmann::json> read(const std::filesystem::path& file, std::string& why);
+    static std::filesystem::path fileOf(const std::filesystem::path& folder, const std::string& name) {
+        return folder / (name + ".json");
+    }
+
     bool has(const std::string& key) const;
+    bool empty() const { return data_.empty(); }
     // The stored value, or null when the key is absent.
     nlohmann::json get(const std::string& key) const;
     void set(const std::string& key, nlohmann::json value);
 
-    // Writes a temporary file, syncs it and renames it over the old one: a crash leaves
-    // the old record or the new one, never a torn one. False when the write failed; the
-    // old file is then untouched.
+    // Writes the store with replaceFile. False when the write failed.
     bool flush();
     // Why the last failed flush failed.
     const std::string& lastError() const { return lastError_; }

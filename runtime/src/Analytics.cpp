@@ -1,11 +1,13 @@
 #include "fr/Platform.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <random>
 
 #include <nlohmann/json.hpp>
+
+#include "fr/Store.h"
 
 namespace fr {
 
@@ -26,6 +28,18 @@ std::string freshDeviceId() {
     std::string id;
     while (id.size() < deviceIdLength) id += digits[digit(source)];
     return id;
+}
+
+// The kept identifier, or what little of a damaged file it takes to see it is none.
+std::string readDeviceId(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char text[deviceIdLength + 1] = {};
+    try {
+        in.read(text, sizeof text);
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
+    return std::string(text, std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
 }
 
 std::string utcNow() {
@@ -57,24 +71,12 @@ void Analytics::missionBegin(const std::string& mission) { log("mission_begin", 
 void Analytics::missionCompleted(const std::string& mission) { log("mission_completed", mission); }
 
 std::string Analytics::deviceId() {
-    try {
-        const fs::path file = folder_ / "device_id";
-        {
-            std::ifstream in(file, std::ios::binary);
-            const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (isDeviceId(kept)) return kept;
-        }
-        std::error_code ec;
-        fs::create_directories(folder_, ec);
-        const std::string id = freshDeviceId();
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << id;
-        out.close();
-        // An identifier that cannot be kept would change every run: better none.
-        return out ? id : std::string();
-    } catch (const std::exception&) {
-        return {};
-    }
+    const fs::path file = folder_ / "device_id";
+    std::string why;
+    if (const auto kept = readDeviceId(file); isDeviceId(kept)) return kept;
+    const std::string id = freshDeviceId();
+    // An identifier that cannot be kept would change every run: better none.
+    return replaceFile(file, id, why) ? id : std::string();
 }
 
 void Analytics::log(const std::string& kind, const std::string& value) {

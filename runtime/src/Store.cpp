@@ -1,14 +1,14 @@
 #include "fr/Store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace fr {
 
@@ -18,12 +18,63 @@ namespace {
 
 fs::path temporaryOf(const fs::path& file) { return fs::path(file).concat(".tmp"); }
 
-std::optional<std::string> readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+// Far more than any record the game writes; a file larger than this is not one of them.
+constexpr std::size_t kLargestFile = 64 * 1024;
+// Deeper than any record nests its values, shallow enough for the JSON library's
+// recursive copies and writes.
+constexpr int kDeepest = 16;
+
+// The file's bytes, at most kLargestFile of them; the reason when it cannot be read so.
+std::optional<std::string> readBytes(const fs::path& file, std::string& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "it is not a file";
+    } else {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                why = std::strerror(errno);
+                break;
+            }
+            if (got == 0) break;
+            bytes.append(chunk, std::size_t(got));
+            if (bytes.size() > kLargestFile) {
+                why = "it is larger than " + std::to_string(kLargestFile / 1024) + " KiB";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
     return bytes;
+}
+
+// How deep arrays and objects nest in JSON text, strings skipped.
+int nesting(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // Local time to the second: enough to tell kept-aside files apart by when they went wrong.
@@ -68,27 +119,43 @@ bool syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-LocalStore::LocalStore(fs::path folder, std::string name) : file_(std::move(folder) / (name + ".json")) {
+std::optional<nlohmann::json> LocalStore::read(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    why.clear();
+    if (!fs::exists(fs::symlink_status(file, ec))) return std::nullopt;
+    const auto bytes = readBytes(file, why);
+    if (!bytes) return std::nullopt;
+    if (nesting(*bytes) > kDeepest) {
+        why = "its values nest deeper than " + std::to_string(kDeepest);
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
+    if (!parsed.is_object()) {
+        why = "it is not a JSON object";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+LocalStore::LocalStore(fs::path folder, std::string name) : file_(fileOf(folder, name)) {
     std::error_code ec;
     // A flush cut short leaves its temporary behind; the record itself is still whole.
     fs::remove(temporaryOf(file_), ec);
-    if (!fs::exists(file_, ec)) return;
-    if (const auto bytes = readBytes(file_)) {
-        auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
-        if (parsed.is_object()) {
-            data_ = std::move(parsed);
-            return;
-        }
+    std::string why;
+    if (auto found = read(file_, why)) {
+        data_ = std::move(*found);
+        return;
     }
+    if (why.empty()) return;
     const fs::path aside = asideName("damaged");
     fs::rename(file_, aside, ec);
     if (ec) {
-        std::cerr << "Damaged store file " << file_.string() << " could not be moved to " << aside.string()
-                  << ": " << ec.message() << '\n';
+        std::cerr << "Damaged store file " << file_.string() << " (" << why << ") could not be moved to "
+                  << aside.string() << ": " << ec.message() << '\n';
         return;
     }
     setAside_ = aside;
-    std::cerr << "Damaged store file " << file_.string() << " moved to " << aside.string() << '\n';
+    std::cerr << "Damaged store file " << file_.string() << " (" << why << ") moved to " << aside.string() << '\n';
 }
 
 bool LocalStore::has(const std::string& key) const { return data_.contains(key); }
@@ -105,25 +172,31 @@ bool LocalStore::failed(const std::string& why) {
     return false;
 }
 
-bool LocalStore::flush() {
-    const fs::path folder = file_.parent_path();
+bool replaceFile(const fs::path& file, const std::string& bytes, std::string& why) {
+    const fs::path folder = file.parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return failed(ec.message());
-    const fs::path temporary = temporaryOf(file_);
-    const std::string bytes = data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!writeSynced(temporary, bytes)) {
-        const std::string why = std::strerror(errno);
-        fs::remove(temporary, ec);
-        return failed(why);
+    if (ec) {
+        why = ec.message();
+        return false;
     }
-    if (::rename(temporary.c_str(), file_.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
+    const fs::path temporary = temporaryOf(file);
+    if (!writeSynced(temporary, bytes) || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        why = std::strerror(errno);
         fs::remove(temporary, ec);
-        return failed(why);
+        return false;
     }
-    if (!syncFolder(folder)) return failed(std::strerror(errno));
+    if (!syncFolder(folder)) {
+        why = std::strerror(errno);
+        return false;
+    }
     return true;
+}
+
+bool LocalStore::flush() {
+    const std::string bytes = data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string why;
+    return replaceFile(file_, bytes, why) || failed(why);
 }
 
 std::optional<fs::path> LocalStore::keepAside(const std::string& why) {

@@ -82,9 +82,11 @@ void addShellCommands(Playtest& playtest) {
     playtest.add("expect saved", [&playtest](const Args& a) -> std::string {
         States want;
         if (auto bad = parseStates(a, want); !bad.empty()) return bad;
-        // Read back as a new start of the app would find it.
-        const LocalStore disk(playtest.host().runtime().storeFolder(), main::storeName);
-        const nlohmann::json saved = disk.get("saveGame");
+        // Read back as a new start of the app would find it, leaving the file as it is.
+        std::string damage;
+        const auto disk = LocalStore::read(LocalStore::fileOf(playtest.host().runtime().storeFolder(), main::storeName), damage);
+        if (!damage.empty()) return "the saved record is damaged: " + damage;
+        const nlohmann::json saved = disk ? disk->value("saveGame", nlohmann::json()) : nlohmann::json();
         if (saved.is_null()) return "no record is saved";
         if (saved == nlohmann::json(want)) return "";
         if (!saved.is_array()) return "the saved levels are " + saved.dump();

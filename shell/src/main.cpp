@@ -7,17 +7,13 @@
 #include "fr/Classes.h"
 #include "fr/Game.h"
 #include "fr/GameRoot.h"
+#include "fr/Record.h"
 #include "fr/Runtime.h"
 #include "fr/SdkManager.h"
 #include "fr/Store.h"
 
 namespace fr {
 namespace {
-
-using States = std::array<int, 15>;
-
-constexpr States firstSaveGame{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr States firstTipsState{};
 
 const std::map<std::string, std::string>& windowClasses() {
     static const std::map<std::string, std::string> table{
@@ -26,20 +22,6 @@ const std::map<std::string, std::string>& windowClasses() {
         {"tips", "TipBox"},             {"viewbox", "ViewBox"},
     };
     return table;
-}
-
-// The stored states as far as they are whole numbers from 0 to `highest`, the rest from
-// the defaults; false when anything had to be filled in.
-bool takeStates(const nlohmann::json& stored, int highest, const States& defaults, States& out) {
-    out = defaults;
-    const size_t found = stored.is_array() ? stored.size() : 0;
-    size_t valid = 0;
-    for (; valid < out.size() && valid < found; ++valid) {
-        const auto& v = stored[valid];
-        if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > highest) break;
-        out[valid] = v.get<int>();
-    }
-    return valid == out.size() && found == out.size();
 }
 
 }  // namespace
@@ -72,19 +54,16 @@ void main::setup() {
 
 void main::loadRecord() {
     if (!store_->has("saveGame")) {
+        // Keys of some other making are kept in the store, and a copy as it was found.
+        if (!store_->empty()) store_->keepAside("repaired");
         writeSO();
         return;
     }
-    const bool levelsWhole = takeStates(store_->get("saveGame"), 2, firstSaveGame, saveGame);
-    const bool tipsWhole = takeStates(store_->get("tipsState"), 1, firstTipsState, tipsState);
-    if (levelsWhole && tipsWhole) return;
-    // A record cut short must not lock the player out of the level after the last one done.
-    for (size_t i = 1; i < saveGame.size(); ++i) {
-        if (saveGame[i - 1] == 2 && saveGame[i] == 0) {
-            saveGame[i] = 1;
-            break;
-        }
-    }
+    bool repaired = false;
+    const Record record = Record::read(store_->get("saveGame"), store_->get("tipsState"), repaired);
+    saveGame = record.saveGame;
+    tipsState = record.tipsState;
+    if (!repaired) return;
     store_->keepAside("repaired");
     writeSO();
 }

@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "ShellStandIns.h"
+#include "TempFolder.h"
 
 namespace fr {
 namespace {
@@ -63,6 +64,16 @@ TEST_F(ShellCommandsTest, FailuresSayWhatWasFound) {
         {"expect top", "t.play:1: expect top: expects NAME\n"},
     };
     for (auto [line, message] : cases) EXPECT_EQ(run(line), message);
+}
+
+TEST_F(ShellCommandsTest, ExpectSavedReadsADamagedRecordWithoutMovingIt) {
+    const auto record = game.store / "marrowgatetst8.json";
+    test::writeBytes(record, "{\"saveGame\": [1, 0");
+    EXPECT_EQ(run("expect saved 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0"),
+              "t.play:1: expect saved 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0: the saved record is damaged: it is not a JSON object\n");
+    EXPECT_EQ(test::readBytes(record), "{\"saveGame\": [1, 0");
+    for (auto& e : std::filesystem::directory_iterator(game.store))
+        EXPECT_EQ(e.path().filename().string().find("marrowgatetst8.json."), std::string::npos) << "set aside: " << e.path();
 }
 
 }  // namespace

@@ -106,6 +106,16 @@ TEST_F(ShellControllerTest, DamagedRecordKeepsItsValidPrefixAndTheOriginalAside)
          {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"no hint states", R"({"saveGame":[2,1,0,0,0,0,0,0,0,0,0,0,0,0,0]})",
          {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, noTips},
+        {"every level locked", R"({"saveGame":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"tipsState":)" + fifteenTips + "}",
+         firstLevels, noTips},
+        {"a locked level after a done one", R"({"saveGame":[2,1,2,0,0,0,0,0,0,0,0,0,0,0,0],"tipsState":)" + fifteenTips + "}",
+         {2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, noTips},
+        {"no saveGame", R"({"savegame":[2,2,2]})", firstLevels, noTips},
+        {"a value nested 100000 deep", R"({"saveGame":[2,1,0,0,0,0,0,0,0,0,0,0,0,0,0],"tipsState":)" + fifteenTips +
+                                           ",\"extra\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         firstLevels, noTips},
+        {"saveGame nested a million deep", "{\"saveGame\":" + std::string(1000000, '[') + std::string(1000000, ']') + "}",
+         firstLevels, noTips},
         {"unreadable", "{\"saveGame\":[2,2,", firstLevels, noTips},
         {"not an object", "[2,2,2]", firstLevels, noTips},
     };

@@ -70,6 +70,8 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
         {"array", "[1, 0, 0]"},
         {"empty file", ""},
         {"invalid UTF-8 in a string", "{\"note\": \"\xC3\x28\"}"},
+        {"values nested 100000 deep", "{\"note\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
+        {"larger than any record", "{\"note\": \"" + std::string(100 * 1024, 'x') + "\"}"},
     };
     fs::create_directories(folder());
     for (const auto& [what, bytes] : damages) {
@@ -96,6 +98,35 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
     std::size_t kept = 0;
     for (const auto& entry : fs::directory_iterator(folder())) kept += entry.path() != file();
     EXPECT_EQ(kept, std::size(damages));
+}
+
+TEST_F(StoreTest, AFolderInThePlaceOfTheFileIsMovedAsideWhole) {
+    fs::create_directories(file() / "inside");
+    writeBytes(file() / "inside" / "kept", "kept");
+    ::testing::internal::CaptureStderr();
+    LocalStore store(folder(), "record");
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(store.setAside()) << report;
+    EXPECT_NE(report.find("not a file"), std::string::npos) << report;
+    EXPECT_EQ(readBytes(*store.setAside() / "inside" / "kept"), "kept");
+    store.set("saveGame", levels);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(LocalStore(folder(), "record").get("saveGame"), levels);
+}
+
+TEST_F(StoreTest, ReadingAFileLeavesItAsItIs) {
+    std::string why;
+    EXPECT_FALSE(LocalStore::read(file(), why));
+    EXPECT_EQ(why, "") << "no file is no damage";
+    fs::create_directories(folder());
+    writeBytes(file(), "[1, 0");
+    EXPECT_FALSE(LocalStore::read(file(), why));
+    EXPECT_EQ(why, "it is not a JSON object");
+    EXPECT_EQ(readBytes(file()), "[1, 0");
+    writeRecord();
+    const auto whole = LocalStore::read(file(), why);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->at("saveGame"), levels);
 }
 
 TEST_F(StoreTest, FlushBlockedAtTheTemporaryKeepsTheOldFile) {

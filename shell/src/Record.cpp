@@ -1,0 +1,38 @@
+#include "fr/Record.h"
+
+namespace fr {
+namespace {
+
+// The stored states as far as they are whole numbers from 0 to `highest`, the rest from
+// the defaults: after the first damaged entry nothing stored is trusted. False when
+// anything had to be filled in.
+bool takeStates(const nlohmann::json& stored, int highest, const Record::States& defaults, Record::States& out) {
+    out = defaults;
+    const std::size_t found = stored.is_array() ? stored.size() : 0;
+    std::size_t valid = 0;
+    for (; valid < out.size() && valid < found; ++valid) {
+        const auto& v = stored[valid];
+        if (!v.is_number_integer() || v < 0 || v > highest) break;
+        out[valid] = v.get<int>();
+    }
+    return valid == out.size() && found == out.size();
+}
+
+}  // namespace
+
+Record Record::read(const nlohmann::json& saveGame, const nlohmann::json& tipsState, bool& repaired) {
+    Record r;
+    const bool levelsWhole = takeStates(saveGame, 2, firstSaveGame, r.saveGame);
+    const bool tipsWhole = takeStates(tipsState, 1, firstTipsState, r.tipsState);
+    repaired = !levelsWhole || !tipsWhole;
+    for (std::size_t i = 0; i < r.saveGame.size(); ++i) {
+        const bool reachable = i == 0 || r.saveGame[i - 1] == 2;
+        if (reachable && r.saveGame[i] == 0) {
+            r.saveGame[i] = 1;
+            repaired = true;
+        }
+    }
+    return r;
+}
+
+}  // namespace fr
