@@ -32,8 +32,7 @@ RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& sto
     RuntimeOptions o;
     o.headless = headless;
     o.assets = {build::assetRoot};
-    o.font = build::fontFile;
-    o.fontIndex = build::fontIndex;
+    o.font = build::font;
     o.storeFolder = storeFolder;
     return o;
 }

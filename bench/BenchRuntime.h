@@ -20,9 +20,8 @@ struct BenchRuntime {
 
     BenchRuntime(int width, int height, bool window = false) {
         options.headless = true;
-        options.assets = {assets()};
-        options.font = build::fontFile;
-        options.fontIndex = build::fontIndex;
+        options.assets = {assets(), build::buildAssets};
+        options.font = build::font;
         options.storeFolder = std::filesystem::temp_directory_path() / ("fr-bench-" + std::to_string(std::random_device{}()));
         options.width = width;
         options.height = height;

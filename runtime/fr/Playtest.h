@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,12 +64,15 @@ public:
 private:
     void addGeneric();
     std::string find(const std::string& path, Point& point);
+    // A shown text holding a character the font has no glyph for, as a reason.
+    std::string unprintableText(const DisplayObject& object);
 
     Host& host_;
     std::map<std::string, Command> commands_;
     std::vector<std::string> sounds_;
     int soundObserver_;
     std::string currentLine_;
+    std::set<std::string> printable_;  // texts already found whole in the font
 };
 
 // Parses whole numbers and numbers for commands; false when the text is not one.

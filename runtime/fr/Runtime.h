@@ -22,7 +22,6 @@ struct RuntimeOptions {
     std::vector<std::filesystem::path> assets;   // asset roots, searched in order; {""} on Android
     std::string artFolder = "art";               // the indexed art below it that the game draws
     std::string font;                            // asset path of the font
-    int fontIndex = 0;
     std::filesystem::path storeFolder;           // the app's own folder for its files
     int width = 960, height = 540;               // window or offscreen size
 };

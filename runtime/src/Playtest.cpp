@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "fr/Fonts.h"
 #include "fr/Random.h"
 #include "fr/TextField.h"
 
@@ -100,6 +101,7 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
                 reason = it->second(args);
                 // A command is a handler of its own: what it started sets up before the next line.
                 stage().settle();
+                if (reason.empty()) reason = unprintableText(stage().root());
             }
         } catch (const std::exception& e) {
             reason = e.what();
@@ -111,6 +113,26 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
         }
     }
     return 0;
+}
+
+std::string Playtest::unprintableText(const DisplayObject& object) {
+    if (!object.visible) return "";
+    if (auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (printable_.count(field->text) || !field->shown()) return "";
+        const auto lacks = Fonts::lacks(field->text);
+        if (lacks.empty()) {
+            printable_.insert(field->text);
+            return "";
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(lacks.front()));
+        return "the font has no glyph for " + std::string(code) + " in \"" + field->text + "\" shown at " +
+               pathOf(field);
+    }
+    if (auto* clip = dynamic_cast<const Clip*>(&object))
+        for (size_t i = 0; i < clip->numChildren(); ++i)
+            if (auto why = unprintableText(clip->childAt(i)); !why.empty()) return why;
+    return "";
 }
 
 DisplayObject* Playtest::resolve(const std::string& path, std::string& why) {

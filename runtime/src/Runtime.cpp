@@ -51,7 +51,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (!renderer_) throw StartError(std::string("no renderer: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    if (!Fonts::open(options_.font, options_.fontIndex))
+    if (!Fonts::open(options_.font))
         throw StartError("the font " + options_.font + " cannot be read");
     Classes::useArt(art_.get());
     canvas_ = std::make_unique<Canvas>(renderer_);

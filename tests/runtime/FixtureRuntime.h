@@ -18,8 +18,7 @@ inline RuntimeOptions fixtureOptions(const std::string& artFolder = "art") {
     o.headless = true;
     o.assets = {fixtures(), build::buildAssets};
     o.artFolder = artFolder;
-    o.font = build::fontFile;
-    o.fontIndex = build::fontIndex;
+    o.font = build::font;
     o.storeFolder = std::filesystem::temp_directory_path() / ("fr-test-" + std::to_string(std::random_device{}()));
     return o;
 }

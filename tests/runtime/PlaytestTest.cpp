@@ -7,6 +7,7 @@
 #include "fr/Classes.h"
 #include "fr/Playtest.h"
 #include "fr/Random.h"
+#include "fr/TextField.h"
 
 namespace fr {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(PlaytestTest, FailuresNameFileLineCommandAndReason) {
         EXPECT_EQ(playtest.run(c.script, "fixture.play", out), 1) << c.script;
         EXPECT_EQ(out.str(), c.message);
     }
+}
+
+// The shipped font holds only the game's characters: a text it cannot draw fails the
+// playtest as soon as it is shown, naming the character and where it is.
+TEST_F(PlaytestTest, AShownTextTheFontCannotDrawFailsTheLine) {
+    auto& sign = host.top->addChild(std::make_unique<TextField>("欢迎「龘」", TextStyle{}));
+    sign.name = "sign";
+    sign.visible = false;
+    EXPECT_EQ(run("wait 10\n"), 0) << "a hidden text is not shown: " << err.str();
+    sign.visible = true;
+    std::ostringstream out;
+    EXPECT_EQ(playtest.run("wait 10\n", "fixture.play", out), 1);
+    EXPECT_EQ(out.str(), "fixture.play:1: wait 10: the font has no glyph for U+9F98 in \"欢迎「龘」\" shown at sign\n");
 }
 
 TEST_F(PlaytestTest, ATapThatWouldReachAnotherObjectFailsNamingIt) {
