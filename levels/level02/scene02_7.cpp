@@ -1,6 +1,7 @@
 #include "scene02_7.h"
 
 #include "fr/Classes.h"
+#include "fr/CloseUp.h"
 #include "names.h"
 
 namespace fr::level02 {
@@ -14,11 +15,7 @@ void scene02_7::setup() {
         hide("h1");
         apply({.show = {"it3", "h2", in(Room, "safe_mc")}, .step = FindSafe});
     });
-    onTapOf("h2", [this] {
-        playSound("click");
-        hide("h2");
-        show("p_mc");
-    });
+    CloseUp::openedBy(*this, "h2", "p_mc", CloseUp::Opener::Hides);
     take("h3", Key, {.hide = {"it1"}});
 }
 

@@ -5,11 +5,12 @@
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
+#include "fr/CloseUp.h"
 #include "scene02_7.h"
 
 namespace fr::level02 {
 
-class scene02_7_puzzle_63 : public PuzzleClip {
+class scene02_7_puzzle_63 : public CloseUp {
 public:
     void setup() override;
 
@@ -31,6 +32,7 @@ constexpr std::array<bool, 10> kCode{false, true, true, false, false, false, tru
 }  // namespace
 
 void scene02_7_puzzle_63::setup() {
+    CloseUp::setup();
     darken();
     for (int k = 0; k < 10; ++k) {
         Clip& button = clip("q" + std::to_string(k));
@@ -40,12 +42,6 @@ void scene02_7_puzzle_63::setup() {
     }
     makeButton(clip("qopen"));
     clip("qopen").onTap([this] { tryCode(); });
-    makeButton(clip("close_bt"));
-    clip("close_bt").onTap([this] {
-        visible = false;
-        scene().show("h2");
-        playSound("click");
-    });
 }
 
 void scene02_7_puzzle_63::toggle(int k) {
