@@ -1,4 +1,5 @@
 // fifteen-rooms: the game in a window, or headless for playtests and screenshots.
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -18,11 +19,12 @@ struct Args {
     std::optional<std::string> script, store, shot;
     std::optional<unsigned long long> seed;
     int language = fr::build::language;
+    int width = 960, height = 540;
 };
 
 const char* kUsage =
     "usage: fifteen-rooms [--headless | --window] [--script FILE] [--seed N] [--store DIR]\n"
-    "                     [--language 1|2] [--shot FILE]\n";
+    "                     [--language 1|2] [--shot FILE] [--size WxH]\n";
 
 std::optional<Args> parse(int argc, char** argv) {
     Args a;
@@ -47,6 +49,15 @@ std::optional<Args> parse(int argc, char** argv) {
             auto v = value();
             if (!v || (*v != "1" && *v != "2")) return std::nullopt;
             a.language = std::stoi(*v);
+        } else if (arg == "--size") {
+            // The window's or the headless screen's size in pixels.
+            auto v = value();
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (!v || std::sscanf(v->c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 1 || h < 1 ||
+                w > 8192 || h > 8192)
+                return std::nullopt;
+            a.width = w, a.height = h;
         } else {
             return std::nullopt;
         }
@@ -80,7 +91,9 @@ int main(int argc, char** argv) {
     bool tempStore = args->script && !args->store;
     int status = 0;
     try {
-        fr::Runtime runtime(fr::appRuntimeOptions(headless, store));
+        fr::RuntimeOptions runtimeOptions = fr::appRuntimeOptions(headless, store);
+        runtimeOptions.width = args->width, runtimeOptions.height = args->height;
+        fr::Runtime runtime(runtimeOptions);
         if (args->seed) fr::Random::game().seed(*args->seed);
         fr::GameOptions options{args->language};
         fr::GameHost host(runtime, options);

@@ -40,6 +40,7 @@ struct TextStyle {
     double width = 0;      // 0: as wide as the text
     bool wordWrap = false;
     double lineHeight = 1.3;  // in font sizes
+    bool operator==(const TextStyle&) const = default;
 };
 
 // A run of static shapes between named children: one SVG fragment, rasterised as one

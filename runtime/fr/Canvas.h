@@ -3,7 +3,6 @@
 // Static graphics and texts are rasterised once per display scale and cached.
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <unordered_map>
 
 #include <SDL.h>
@@ -43,7 +42,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         SDL_Rect opaque{};  // the wholly opaque part, in texels
-        std::string key;  // for texts: what was rendered
+        std::uint64_t look = 0;  // for texts: what was rendered
         long used = 0;
     };
     Texture* graphic(const Graphic& g);

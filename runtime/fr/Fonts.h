@@ -1,6 +1,6 @@
 #pragma once
-// The game's one font face, opened once, at each pixel size asked for.
-#include <map>
+// The game's one font face. Texts are measured in stage units, the same at every display
+// scale, and drawn at the display's own pixel sizes across and down.
 #include <string>
 #include <vector>
 
@@ -13,12 +13,13 @@ public:
     // Opens the face of the font asset; false when it cannot be read.
     static bool open(const std::string& asset);
     static void close();
-    // The face at a pixel size; null when no font is open.
-    static TTF_Font* at(int pixels, bool bold);
-    // Width of a text at a pixel size, in pixels.
-    static int measure(const std::string& text, int pixels, bool bold);
-    // Height of the face's line of glyphs at a pixel size, in pixels.
-    static int height(int pixels);
+    // Width of a text at a font size, both in stage units.
+    static double measure(const std::string& text, double size, bool bold);
+    // Height of the face's line of glyphs at a font size, in stage units.
+    static double height(double size);
+    // The face set to draw at these pixel sizes across and down (a stretched display
+    // stretches its glyphs as it does the art); null when no font is open.
+    static TTF_Font* at(double pixelsAcross, double pixelsDown, bool bold);
     // The characters of a UTF-8 text that the face has no glyph for, each once, in order;
     // a line break is no glyph. Empty when no font is open.
     static std::vector<char32_t> lacks(const std::string& text);

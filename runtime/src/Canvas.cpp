@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 #include <SDL_image.h>
 
@@ -53,12 +52,9 @@ void mix(std::uint64_t& h, double v) {
     mix(h, bits);
 }
 
-std::string textKey(const TextField& t, double sx, double sy) {
-    auto& f = t.format;
-    return t.text + '\x1f' + std::to_string(f.size) + ',' + std::to_string(f.color) + ',' + std::to_string(int(f.align)) + ',' +
-           std::to_string(f.bold) + ',' + std::to_string(f.width) + ',' + std::to_string(f.wordWrap) + ',' +
-           std::to_string(f.lineHeight) + ',' + std::to_string(sx) + ',' + std::to_string(sy);
-}
+// Pixels of room on either side of a text's box: ink rounded out at the display scale
+// is never cut.
+constexpr int kTextPad = 2;
 
 }  // namespace
 
@@ -75,7 +71,7 @@ std::uint64_t Canvas::signature(const DrawList& list) {
         mix(h, std::uint64_t(item.graphic ? item.graphic->id : 0));
         mix(h, std::uint64_t(item.text ? item.text->serial() : 0));
         mix(h, std::uint64_t(item.picture ? item.picture->serial() : 0));
-        if (item.text) mix(h, std::uint64_t(std::hash<std::string>{}(textKey(*item.text, 1, 1))));
+        if (item.text) mix(h, item.text->look());
         for (double v : {item.global.a, item.global.b, item.global.c, item.global.d, item.global.tx, item.global.ty, item.alpha})
             mix(h, v);
     }
@@ -99,18 +95,19 @@ Canvas::Texture* Canvas::graphic(const Graphic& g) {
 }
 
 Canvas::Texture* Canvas::text(const TextField& field) {
-    std::string key = textKey(field, sx_, sy_);
+    std::uint64_t look = field.look();
     auto& t = texts_[field.serial()];
-    if (t.texture && t.key == key) return &t;
+    if (t.texture && t.look == look) return &t;
     if (t.texture) SDL_DestroyTexture(t.texture);
     t = Texture{};
-    t.key = key;
-    int px = std::max(1, int(std::lround(field.format.size * sy_)));
-    TTF_Font* font = Fonts::at(px, field.format.bold);
+    t.look = look;
+    // Laid out in stage units, drawn at the display's pixel sizes across and down.
+    TTF_Font* font = Fonts::at(field.format.size * sx_, field.format.size * sy_, field.format.bold);
     if (!font) return &t;
-    auto lines = field.layout();
+    const auto& lines = field.layout();
     Box box = field.box();
-    int w = std::max(1, int(std::ceil(box.w * sx_))), h = std::max(1, int(std::ceil(box.h * sy_)));
+    double boxW = box.w * sx_;
+    int w = std::max(1, int(std::ceil(boxW)) + 2 * kTextPad), h = std::max(1, int(std::ceil(box.h * sy_)));
     SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
     SDL_Color c{Uint8(field.format.color >> 16), Uint8(field.format.color >> 8), Uint8(field.format.color), 255};
@@ -121,9 +118,10 @@ Canvas::Texture* Canvas::text(const TextField& field) {
         SDL_Surface* ls = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (rendered) SDL_FreeSurface(rendered);
         if (!ls) continue;
-        int x = 0;
-        if (field.format.align == TextStyle::Align::Centre) x = (w - ls->w) / 2;
-        if (field.format.align == TextStyle::Align::Right) x = w - ls->w;
+        double left = 0;
+        if (field.format.align == TextStyle::Align::Centre) left = (boxW - ls->w) / 2;
+        if (field.format.align == TextStyle::Align::Right) left = boxW - ls->w;
+        int x = kTextPad + int(std::lround(left));
         int y = int(std::lround(double(i) * lineH));
         // Lines closer than the face is tall overlap: keep the stronger ink of the two,
         // so one line's descenders survive the next line's top.
@@ -225,7 +223,7 @@ void Canvas::draw(const DrawList& list) {
         } else if (item.text) {
             t = text(*item.text);
             Box b = item.text->box();
-            k = screen * item.global * Matrix::translate(b.x, b.y) * unscale;
+            k = screen * item.global * Matrix::translate(b.x, b.y) * unscale * Matrix::translate(-kTextPad, 0);
         } else if (item.picture) {
             t = picture(*item.picture);
             k = screen * item.global;

@@ -1,17 +1,46 @@
 #include "fr/Fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "fr/Assets.h"
 
 namespace fr {
 namespace {
+
+// Texts are measured on a face at this many pixels per em: with light hinting and
+// subpixel positions widths grow in proportion to the size, so one face measures them all.
+constexpr double kMeasureEm = 64;
+
 struct Face {
     std::vector<char> bytes;
-    std::map<std::pair<int, bool>, TTF_Font*> sizes;
+    TTF_Font* measuring[2] = {nullptr, nullptr};  // regular, bold
+    TTF_Font* drawing[2] = {nullptr, nullptr};
+    unsigned drawnDpi[2][2] = {{0, 0}, {0, 0}};  // across, down
 };
 Face* face = nullptr;
+
+// Font sizes are set in points of 1/72 inch: one point at 72 x pixels per inch is
+// `pixels` pixels, to 1/72 of a pixel.
+unsigned dpiFor(double pixels) { return unsigned(std::lround(std::max(pixels, 1.0) * 72)); }
+
+TTF_Font* openFace(unsigned across, unsigned down, bool bold) {
+    SDL_RWops* rw = SDL_RWFromConstMem(face->bytes.data(), int(face->bytes.size()));
+    TTF_Font* font = TTF_OpenFontDPIRW(rw, 1, 1, across, down);
+    if (!font) return nullptr;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    return font;
+}
+
+TTF_Font* measuring(bool bold) {
+    if (!face) return nullptr;
+    TTF_Font*& f = face->measuring[bold];
+    if (!f) f = openFace(dpiFor(kMeasureEm), dpiFor(kMeasureEm), bold);
+    return f;
+}
+
 }  // namespace
 
 bool Fonts::open(const std::string& asset) {
@@ -25,43 +54,43 @@ bool Fonts::open(const std::string& asset) {
 
 void Fonts::close() {
     if (!face) return;
-    for (auto& [k, font] : face->sizes) TTF_CloseFont(font);
+    for (TTF_Font* font : {face->measuring[0], face->measuring[1], face->drawing[0], face->drawing[1]})
+        if (font) TTF_CloseFont(font);
     delete face;
     face = nullptr;
 }
 
-TTF_Font* Fonts::at(int pixels, bool bold) {
+TTF_Font* Fonts::at(double across, double down, bool bold) {
     if (!face) return nullptr;
-    pixels = std::max(pixels, 1);
-    auto key = std::make_pair(pixels, bold);
-    if (auto it = face->sizes.find(key); it != face->sizes.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(face->bytes.data(), int(face->bytes.size()));
-    TTF_Font* font = TTF_OpenFontRW(rw, 1, pixels);
-    if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    face->sizes[key] = font;
-    return font;
+    unsigned dx = dpiFor(across), dy = dpiFor(down);
+    TTF_Font*& f = face->drawing[bold];
+    unsigned* dpi = face->drawnDpi[bold];
+    if (!f) {
+        f = openFace(dx, dy, bold);
+    } else if (dpi[0] != dx || dpi[1] != dy) {
+        if (TTF_SetFontSizeDPI(f, 1, dx, dy) != 0) return nullptr;
+    }
+    if (!f) return nullptr;
+    dpi[0] = dx, dpi[1] = dy;
+    return f;
 }
 
-int Fonts::measure(const std::string& text, int pixels, bool bold) {
-    TTF_Font* font = at(pixels, bold);
+double Fonts::measure(const std::string& text, double size, bool bold) {
+    TTF_Font* font = measuring(bold);
     if (!font || text.empty()) return 0;
     int w = 0, h = 0;
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return w;
+    return w * size / kMeasureEm;
 }
 
-}  // namespace fr
-
-namespace fr {
-
-int Fonts::height(int pixels) {
-    TTF_Font* font = at(pixels, false);
-    return font ? TTF_FontHeight(font) : pixels;
+double Fonts::height(double size) {
+    TTF_Font* font = measuring(false);
+    return font ? TTF_FontHeight(font) * size / kMeasureEm : size;
 }
 
 std::vector<char32_t> Fonts::lacks(const std::string& text) {
     std::vector<char32_t> missing;
-    TTF_Font* font = at(16, false);
+    TTF_Font* font = measuring(false);
     if (!font) return missing;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);

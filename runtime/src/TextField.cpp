@@ -1,6 +1,8 @@
 #include "fr/TextField.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 #include "fr/Fonts.h"
 
@@ -14,83 +16,153 @@ size_t codepointLength(unsigned char c) {
     return 4;
 }
 
-bool closesALine(const std::string& cp) {
+bool closesALine(const char* cp, size_t n) {
     static const char* const marks[] = {"，", "。", "！", "？", "；", "：", "、", "）", "」", "』", "”", "’", "…", "—"};
     for (const char* m : marks)
-        if (cp == m) return true;
+        if (std::strlen(m) == n && std::memcmp(cp, m, n) == 0) return true;
     return false;
 }
 
-// Units that a line may break after: a word with its trailing spaces, or one wide
-// character (Chinese breaks between any two characters).
-std::vector<std::string> breakUnits(const std::string& text) {
-    std::vector<std::string> units;
-    std::string word;
-    for (size_t i = 0; i < text.size();) {
-        size_t n = std::min(codepointLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        std::string cp = text.substr(i, n);
-        i += n;
-        if (n >= 3 && closesALine(cp) && !(word.empty() && units.empty())) {
+// A place a line may end after: a word with its trailing spaces, or one wide character
+// (Chinese breaks between any two) with the closing punctuation that follows it.
+struct Unit {
+    size_t begin, end;  // in the paragraph
+    size_t spaces;      // trailing spaces
+    bool wide;
+    double width = 0;   // without the trailing spaces
+};
+
+std::vector<Unit> breakUnits(const std::string& para) {
+    std::vector<Unit> units;
+    size_t word = std::string::npos;  // start of the word being read
+    auto endWord = [&](size_t at) {
+        if (word == std::string::npos) return;
+        size_t spaces = 0;
+        while (spaces < at - word && para[at - 1 - spaces] == ' ') ++spaces;
+        units.push_back({word, at, spaces, false});
+        word = std::string::npos;
+    };
+    for (size_t i = 0; i < para.size();) {
+        size_t n = std::min(codepointLength(static_cast<unsigned char>(para[i])), para.size() - i);
+        bool wide = n >= 3;
+        if (wide && closesALine(para.data() + i, n) && (word != std::string::npos || !units.empty())) {
             // Closing punctuation stays at the end of the line before it.
-            (word.empty() ? units.back() : word) += cp;
-        } else if (n >= 3) {
-            if (!word.empty()) units.push_back(word), word.clear();
-            units.push_back(cp);
+            if (word == std::string::npos) units.back().end = i + n, units.back().spaces = 0;
+        } else if (wide) {
+            endWord(i);
+            units.push_back({i, i + n, 0, true});
         } else {
-            word += cp;
-            if (cp == " ") units.push_back(word), word.clear();
+            if (word == std::string::npos) word = i;
+            if (para[i] == ' ' && (i + 1 >= para.size() || para[i + 1] != ' ')) endWord(i + 1);
         }
+        i += n;
     }
-    if (!word.empty()) units.push_back(word);
+    endWord(para.size());
     return units;
 }
 
+std::string trimmed(const std::string& para, const std::vector<Unit>& units, size_t first, size_t last) {
+    size_t b = units[first].begin, e = units[last - 1].end - units[last - 1].spaces;
+    return para.substr(b, e - b);
+}
+
+// Wraps a paragraph to the width: units go on a line while their measured widths fit, so
+// the text is measured about twice in all, whatever its length.
+void wrap(const std::string& para, const TextStyle& f, std::vector<TextField::Line>& out) {
+    auto units = breakUnits(para);
+    if (units.empty()) {
+        out.push_back({"", 0});
+        return;
+    }
+    double space = Fonts::measure(" ", f.size, f.bold);
+    for (auto& u : units) u.width = Fonts::measure(para.substr(u.begin, u.end - u.spaces - u.begin), f.size, f.bold);
+    struct Span {
+        size_t first, last;
+        std::string text;
+        double width;
+    };
+    std::vector<Span> lines;
+    for (size_t i = 0; i < units.size();) {
+        size_t j = i;
+        double run = 0;
+        while (j < units.size() && (j == i || run + units[j].width <= f.width)) {
+            run += units[j].width + double(units[j].spaces) * space;
+            ++j;
+        }
+        // Kerning between units can add a hair to the sum: the whole line decides.
+        std::string text = trimmed(para, units, i, j);
+        double w = Fonts::measure(text, f.size, f.bold);
+        while (w > f.width && j > i + 1) {
+            --j;
+            text = trimmed(para, units, i, j);
+            w = Fonts::measure(text, f.size, f.bold);
+        }
+        lines.push_back({i, j, std::move(text), w});
+        i = j;
+    }
+    // One Chinese character alone on the last line takes a companion from the line above.
+    if (lines.size() >= 2) {
+        Span& last = lines.back();
+        Span& above = lines[lines.size() - 2];
+        if (last.last - last.first == 1 && units[last.first].wide && above.last - above.first >= 2 &&
+            units[above.last - 1].wide) {
+            std::string joined = trimmed(para, units, above.last - 1, last.last);
+            double w = Fonts::measure(joined, f.size, f.bold);
+            if (w <= f.width) {
+                --above.last;
+                above.text = trimmed(para, units, above.first, above.last);
+                above.width = Fonts::measure(above.text, f.size, f.bold);
+                last = {above.last, last.last, std::move(joined), w};
+            }
+        }
+    }
+    for (auto& l : lines) out.push_back({std::move(l.text), l.width});
+}
+
+void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
+
 }  // namespace
 
-std::vector<TextField::Line> TextField::layout() const {
-    int px = int(std::lround(format.size));
-    std::vector<Line> lines;
+const TextField::Laid& TextField::laid() const {
+    if (laid_.valid && laid_.text == text && laid_.format == format) return laid_;
+    Laid l;
+    l.valid = true;
+    l.text = text;
+    l.format = format;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         std::string para = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!format.wordWrap || format.width <= 0) {
-            lines.push_back({para, double(Fonts::measure(para, px, format.bold))});
-        } else {
-            std::string line;
-            for (auto& unit : breakUnits(para)) {
-                std::string tried = line + unit;
-                std::string visible = tried.substr(0, tried.find_last_not_of(' ') + 1);
-                if (!line.empty() && Fonts::measure(visible, px, format.bold) > format.width) {
-                    std::string kept = line.substr(0, line.find_last_not_of(' ') + 1);
-                    lines.push_back({kept, double(Fonts::measure(kept, px, format.bold))});
-                    line = unit;
-                } else {
-                    line = tried;
-                }
-            }
-            std::string kept = line.substr(0, line.find_last_not_of(' ') + 1);
-            lines.push_back({kept, double(Fonts::measure(kept, px, format.bold))});
-        }
+        if (!format.wordWrap || format.width <= 0) l.lines.push_back({para, Fonts::measure(para, format.size, format.bold)});
+        else wrap(para, format, l.lines);
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    return lines;
-}
-
-Box TextField::box() const {
-    auto lines = layout();
     double w = format.width;
     if (w <= 0)
-        for (auto& l : lines) w = std::max(w, l.width);
+        for (auto& line : l.lines) w = std::max(w, line.width);
     // The last line keeps room for the whole face, descenders included.
-    double glyphs = std::max(1.0, double(Fonts::height(int(std::lround(format.size)))));
-    double h = double(lines.size() - 1) * format.size * format.lineHeight + std::max(format.size * format.lineHeight, glyphs);
+    double lineH = format.size * format.lineHeight;
+    double h = double(l.lines.size() - 1) * lineH + std::max(lineH, Fonts::height(format.size));
     double left = 0;
     if (format.width <= 0 && format.align == TextStyle::Align::Centre) left = -w / 2;
     if (format.width <= 0 && format.align == TextStyle::Align::Right) left = -w;
-    return {left, 0, w, h};
+    l.box = {left, 0, w, h};
+    l.look = std::hash<std::string>{}(text);
+    for (double v : {format.size, format.width, format.lineHeight}) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(l.look, bits);
+    }
+    mix(l.look, std::uint64_t(format.color) << 8 | std::uint64_t(format.align) << 2 | std::uint64_t(format.bold) << 1 |
+                    std::uint64_t(format.wordWrap));
+    laid_ = std::move(l);
+    return laid_;
 }
+
+const std::vector<TextField::Line>& TextField::layout() const { return laid().lines; }
+Box TextField::box() const { return laid().box; }
+std::uint64_t TextField::look() const { return laid().look; }
 
 bool TextField::hitsShape(Point stage, const Matrix& global, bool) const {
     return box().contains(global.inverse().apply(stage));

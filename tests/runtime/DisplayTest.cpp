@@ -167,8 +167,58 @@ TEST_F(DisplayTest, TextBoxesHoldTheirDescenders) {
     TextField& txt = scene->text("txt");
     txt.text = "gypsy";
     // The face is taller than its line: the box holds the whole face.
-    EXPECT_GE(txt.box().h, Fonts::height(int(txt.format.size)));
-    EXPECT_GT(Fonts::height(int(txt.format.size)), txt.format.size * txt.format.lineHeight);
+    EXPECT_GE(txt.box().h, Fonts::height(txt.format.size));
+    EXPECT_GT(Fonts::height(txt.format.size), txt.format.size * txt.format.lineHeight);
+}
+
+using Lines = std::vector<std::string>;
+
+Lines lineTexts(const TextField& t) {
+    Lines out;
+    for (auto& l : t.layout()) out.push_back(l.text);
+    return out;
+}
+
+TEST_F(DisplayTest, AChineseCharacterNeverEndsAParagraphAlone) {
+    TextField& txt = scene->text("txt");
+    txt.format.wordWrap = true;
+    struct Case {
+        const char* text;
+        int fits;  // characters a line holds
+        Lines lines;
+    } cases[] = {
+        {"一二三四五六七", 6, {"一二三四五", "六七"}},
+        {"一二三四五六七。", 6, {"一二三四五", "六七。"}},
+        {"一二三四五六七\n甲乙丙丁戊己庚", 6, {"一二三四五", "六七", "甲乙丙丁戊", "己庚"}},
+        {"一二三四五六", 6, {"一二三四五六"}},
+        {"一二", 1, {"一", "二"}},                    // the line above has nothing to spare
+        {"一二三四五 word 七", 8, {"一二三四五 word", "七"}},  // a word is not split off
+    };
+    for (auto& c : cases) {
+        std::string full;
+        for (int i = 0; i < c.fits; ++i) full += "一";
+        txt.format.width = Fonts::measure(full, txt.format.size, false) + 0.5;
+        txt.text = c.text;
+        EXPECT_EQ(lineTexts(txt), c.lines) << c.text;
+    }
+}
+
+TEST_F(DisplayTest, TextIsLaidOutAgainAfterEveryChangeThatMovesItsLines) {
+    TextField& txt = scene->text("txt");
+    txt.format.wordWrap = true;
+    txt.format.width = 200;
+    txt.text = "one two three four five six";
+    Lines before = lineTexts(txt);
+    ASSERT_GE(before.size(), 2u);
+    txt.format.width = 2000;
+    EXPECT_EQ(lineTexts(txt), Lines{"one two three four five six"});
+    txt.format.size *= 8;
+    EXPECT_GT(lineTexts(txt).size(), 1u);
+    txt.text = "one";
+    EXPECT_EQ(lineTexts(txt), Lines{"one"});
+    double width = txt.box().w;
+    txt.format.width = 0;
+    EXPECT_LT(txt.box().w, width);
 }
 
 }  // namespace
