@@ -117,8 +117,11 @@ int main(int argc, char** argv) {
     } catch (const fr::ArtError& e) {
         std::cerr << "fifteen-rooms: " << e.what() << "\n";
         status = 2;
-    } catch (const fr::StartError& e) {
+    } catch (const fr::NoDisplay& e) {
         std::cerr << "fifteen-rooms: " << e.what() << "; use --headless to run without a window\n";
+        status = 2;
+    } catch (const fr::StartError& e) {
+        std::cerr << "fifteen-rooms: " << e.what() << "\n";
         status = 2;
     }
     if (tempStore) std::filesystem::remove_all(store);

@@ -10,7 +10,7 @@ namespace fr {
 
 class Fonts {
 public:
-    // Opens the face of the font asset; false when it cannot be read.
+    // Opens the face of the font asset; false when it cannot be read or is no font.
     static bool open(const std::string& asset);
     static void close();
     // Width of a text at a font size, both in stage units.

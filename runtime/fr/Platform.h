@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fr {
@@ -22,8 +23,12 @@ private:
 };
 
 // The channel identifier from a channel file's bytes: without a UTF-8 byte-order mark
-// and without surrounding white space. Empty when nothing is left.
+// and without surrounding white space. Empty when nothing is left, or when what is left
+// is no short name on one line.
 std::string channelFromText(const std::string& bytes);
+// The identifier of the channel file shipped as that asset; empty when it is missing,
+// unreadable, larger than a channel file or no identifier.
+std::string channelOfFile(std::string_view asset);
 
 // Analytics client: every call appends one JSON line to `<folder>/analytics.jsonl`.
 // The device identifier is generated once and kept in `<folder>/device_id`. A failure

@@ -32,6 +32,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Of those, a window that cannot be opened: a headless run needs none.
+class NoDisplay : public StartError {
+public:
+    using StartError::StartError;
+};
+
 class Runtime {
 public:
     // Throws ArtError for a fault in the art or a missing art index, StartError when SDL
@@ -63,6 +69,8 @@ public:
     void run();
 
 private:
+    // Frees the window or offscreen surface and its renderer, and ends SDL.
+    void closeSdl();
     void handle(const SDL_Event& e);
     Point toStage(int x, int y) const;
 

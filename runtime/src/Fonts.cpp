@@ -49,6 +49,11 @@ bool Fonts::open(const std::string& asset) {
     if (!bytes || bytes->empty()) return false;
     face = new Face;
     face->bytes.assign(bytes->begin(), bytes->end());
+    // A file that is no font would make every text vanish without a word.
+    if (!at(12, false)) {
+        close();
+        return false;
+    }
     return true;
 }
 

@@ -27,7 +27,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (!options_.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
-        throw StartError("no display available (" + why + ")");
+        throw NoDisplay("no display available (" + why + ")");
     }
     // A device without sound still plays: the game then runs on the silent driver.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -43,16 +43,22 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         if (!window_) {
             std::string why = SDL_GetError();
             SDL_Quit();
-            throw StartError("no display available (" + why + ")");
+            throw NoDisplay("no display available (" + why + ")");
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!renderer_) throw StartError(std::string("no renderer: ") + SDL_GetError());
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        closeSdl();
+        throw StartError("no renderer: " + why);
+    }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    if (!Fonts::open(options_.font))
-        throw StartError("the font " + options_.font + " cannot be read");
+    if (!Fonts::open(options_.font)) {
+        closeSdl();
+        throw StartError("the font " + options_.font + " cannot be read as a font");
+    }
     Classes::useArt(art_.get());
     canvas_ = std::make_unique<Canvas>(renderer_);
     std::vector<std::string> soundFolders;
@@ -71,6 +77,10 @@ Runtime::~Runtime() {
     audio_.reset();
     Classes::useArt(nullptr);
     Fonts::close();
+    closeSdl();
+}
+
+void Runtime::closeSdl() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (window_) SDL_DestroyWindow(window_);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "BuildSettings.h"
-#include "fr/Assets.h"
 #include "fr/Platform.h"
 #include "fr/Runtime.h"
 
@@ -16,9 +15,8 @@ std::shared_ptr<int> subscription;
 void startAnalytics() { Runtime::get().analytics().start(build::analyticsKey, SdkManager::channelID); }
 
 void readChannelFile() {
-    const auto bytes = Assets::read("channel.txt");
-    if (!bytes) return;
-    if (std::string id = channelFromText(*bytes); !id.empty()) SdkManager::channelID = id;
+    // Without a usable file the game is on the default channel, and reports all the same.
+    if (std::string id = channelOfFile("channel.txt"); !id.empty()) SdkManager::channelID = id;
     startAnalytics();
     Analytics& analytics = Runtime::get().analytics();
     analytics.setAccount(analytics.deviceId());

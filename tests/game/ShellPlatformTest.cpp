@@ -61,22 +61,25 @@ TEST(ShellPlatformTest, ChannelFileGivesItsIdentifierOrLeavesTheDefault) {
         const char* what;
         std::optional<std::string> file;
         std::string channel;
-        bool started;  // the analytics client starts once the file is read
     };
     const Case cases[] = {
-        {"missing", std::nullopt, build::defaultChannel, false},
-        {"empty", std::string(), build::defaultChannel, true},
-        {"a mark and white space only", std::string("\xEF\xBB\xBF \r\n"), build::defaultChannel, true},
-        {"a mark and a Windows line end", std::string("\xEF\xBB\xBF" "store-7\r\n"), "store-7", true},
-        {"plain", std::string("huawei"), "huawei", true},
+        {"missing", std::nullopt, build::defaultChannel},
+        {"empty", std::string(), build::defaultChannel},
+        {"a mark and white space only", std::string("\xEF\xBB\xBF \r\n"), build::defaultChannel},
+        {"a mark and a Windows line end", std::string("\xEF\xBB\xBF" "store-7\r\n"), "store-7"},
+        {"plain", std::string("huawei"), "huawei"},
+        {"larger than a channel file", std::string(100000, 'a'), build::defaultChannel},
+        {"two lines", std::string("huawei\nxiaomi"), build::defaultChannel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ChannelGame game(c.file);
         EXPECT_EQ(SdkManager::channelID, c.channel);
-        const Events events = analyticsEvents(*game.runtime);
-        EXPECT_EQ(!events.empty() && events[0] == Event("start", c.channel), c.started);
-        if (!c.started) EXPECT_TRUE(events.empty());
+        // The analytics start once the file is read, whatever it held.
+        const std::string device = game.runtime->analytics().deviceId();
+        EXPECT_FALSE(device.empty());
+        EXPECT_EQ(analyticsEvents(*game.runtime),
+                  (Events{{"start", c.channel}, {"account", device}, {"account_type", "anonymous"}}));
         EXPECT_EQ(game.runtime->native().openDialog(), std::nullopt) << "nothing is shown to the player";
         EXPECT_EQ(main::inst->currentWindow, "cover");
         game.runtime->stage().activate();

@@ -28,6 +28,8 @@ TEST(ChannelTextTest, ByteOrderMarkAndSurroundingSpaceAreNotPartOfTheIdentifier)
         {"\xEF\xBB\xBF", ""},
         {"\xEF\xBB\xBF \r\n", ""},
         {"\xEF\xBB" "taptap", "\xEF\xBB" "taptap"},
+        {"tap\x01tap", ""},
+        {std::string(65, 'a'), ""},
     };
     for (const auto& [bytes, channel] : cases) {
         EXPECT_EQ(channelFromText(bytes), channel) << "from \"" << bytes << '"';
