@@ -50,7 +50,7 @@ bool Fonts::open(const std::string& asset) {
     face = new Face;
     face->bytes.assign(bytes->begin(), bytes->end());
     // A file that is no font would make every text vanish without a word.
-    if (!at(12, false)) {
+    if (!measuring(false)) {
         close();
         return false;
     }
