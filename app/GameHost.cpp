@@ -32,6 +32,7 @@ RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& sto
     RuntimeOptions o;
     o.headless = headless;
     o.assets = {build::assetRoot};
+    o.fullScreen = build::phone;
     o.font = build::font;
     o.storeFolder = storeFolder;
     return o;

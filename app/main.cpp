@@ -9,6 +9,7 @@
 
 #include "BuildSettings.h"
 #include "GameHost.h"
+#include "fr/Log.h"
 #include "fr/Random.h"
 
 namespace {
@@ -110,15 +111,16 @@ int main(int argc, char** argv) {
             runtime.run();
         }
         if (args->shot && !runtime.shot(*args->shot)) {
-            std::cerr << "fifteen-rooms: cannot write " << *args->shot << "\n";
+            fr::logError("cannot write " + *args->shot);
             status = 1;
         }
         fr::stopGame(runtime);
-    } catch (const fr::ArtError& e) {
-        std::cerr << "fifteen-rooms: " << e.what() << "\n";
-        status = 2;
     } catch (const fr::NoDisplay& e) {
-        std::cerr << "fifteen-rooms: " << e.what() << "; use --headless to run without a window\n";
+        fr::logError(std::string(e.what()) + "; use --headless to run without a window");
+        status = 2;
+    } catch (const std::exception& e) {
+        // A fault in the art, a font or an asset that is missing: named, and the start stops.
+        fr::logError(e.what());
         status = 2;
     } catch (const fr::StartError& e) {
         std::cerr << "fifteen-rooms: " << e.what() << "\n";

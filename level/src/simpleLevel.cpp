@@ -5,6 +5,7 @@
 #include "fr/Classes.h"
 #include "fr/GameRoot.h"
 #include "fr/Levels.h"
+#include "fr/Log.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/main.h"
@@ -83,7 +84,7 @@ void simpleLevel::addItem(int id) {
         return;
     }
     // Five slots hold five items; no level hands out a sixth.
-    std::fprintf(stderr, "fifteen-rooms: level %d: item %d found the inventory full\n", levelNumber + 1, id);
+    logError("level " + std::to_string(levelNumber + 1) + ": item " + std::to_string(id) + " found the inventory full");
 }
 
 void simpleLevel::selectItem(int slot) {

@@ -33,6 +33,11 @@ public:
     // A number that changes whenever what the list shows changes.
     static std::uint64_t signature(const DrawList& list);
 
+    // The render device was lost, and every texture with it: each is made again when
+    // next drawn.
+    void dropTextures();
+    int textures() const { return int(graphics_.size() + texts_.size() + pictures_.size()); }
+
     // The output as it is now; the caller frees it.
     SDL_Surface* read() const;
     bool shot(const std::filesystem::path& file) const;

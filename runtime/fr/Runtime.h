@@ -24,6 +24,7 @@ struct RuntimeOptions {
     std::string font;                            // asset path of the font
     std::filesystem::path storeFolder;           // the app's own folder for its files
     int width = 960, height = 540;               // window or offscreen size
+    bool fullScreen = false;                     // the window fills the screen: a phone's
 };
 
 // SDL or the display could not be started.
@@ -65,6 +66,14 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     bool shot(const std::filesystem::path& file);
 
+    // Handles every pending event; a fault in a handler is logged and the game goes on.
+    void handleEvents();
+    // Draws as a turn of the loop ends: nothing in the background, else what changed, or
+    // everything when the screen was lost or exposed; true when it drew.
+    bool present();
+    // In the background (the app sent away, the window minimised): nothing is drawn.
+    bool background() const { return background_; }
+
     // The window's loop: events, the clock, drawing when needed; returns on quit.
     void run();
 
@@ -72,6 +81,8 @@ private:
     // Frees the window or offscreen surface and its renderer, and ends SDL.
     void closeSdl();
     void handle(const SDL_Event& e);
+    void goBackground();
+    void comeForeground();
     Point toStage(int x, int y) const;
 
     RuntimeOptions options_;
@@ -87,6 +98,7 @@ private:
     ChannelSdk channelSdk_;
     std::uint64_t lastSignature_ = 0;
     bool redraw_ = false;  // the window needs drawing whatever changed
+    bool background_ = false;
     long framesDrawn_ = 0;
 };
 

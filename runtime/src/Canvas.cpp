@@ -60,9 +60,13 @@ constexpr int kTextPad = 2;
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-Canvas::~Canvas() {
-    for (auto* cache : {&graphics_, &texts_, &pictures_})
+Canvas::~Canvas() { dropTextures(); }
+
+void Canvas::dropTextures() {
+    for (auto* cache : {&graphics_, &texts_, &pictures_}) {
         for (auto& [k, t] : *cache) SDL_DestroyTexture(t.texture);
+        cache->clear();
+    }
 }
 
 std::uint64_t Canvas::signature(const DrawList& list) {

@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <iostream>
+#include "fr/Log.h"
+
 
 namespace fr {
 
@@ -53,7 +54,7 @@ void NativeUtility::showDialog(const std::string& title, const std::string& mess
                                        static_cast<int>(SDL_arraysize(buttons)), buttons, nullptr};
     int button = -1;
     if (SDL_ShowMessageBox(&dialog, &button) != 0) {
-        std::cerr << "Could not show the dialog: " << SDL_GetError() << '\n';
+        logError(std::string("could not show the dialog: ") + SDL_GetError());
         return;
     }
     // Closing the box without a button gives -1: no answer at all.
@@ -72,7 +73,7 @@ void NativeUtility::email(const std::string& address, const std::string& subject
     lastMailUrl_ = mailtoUrl(address, subject, body);
     if (headless_) return;
 #if SDL_VERSION_ATLEAST(2, 0, 14)
-    if (SDL_OpenURL(lastMailUrl_->c_str()) != 0) std::cerr << "Could not open the mail composer: " << SDL_GetError() << '\n';
+    if (SDL_OpenURL(lastMailUrl_->c_str()) != 0) logError(std::string("could not open the mail composer: ") + SDL_GetError());
 #endif
 }
 

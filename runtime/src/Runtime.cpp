@@ -1,6 +1,5 @@
 #include "fr/Runtime.h"
 
-#include <cstdio>
 #include <utility>
 
 #include <SDL_image.h>
@@ -9,6 +8,7 @@
 #include "fr/Assets.h"
 #include "fr/Classes.h"
 #include "fr/Fonts.h"
+#include "fr/Log.h"
 
 namespace fr {
 namespace {
@@ -16,6 +16,7 @@ Runtime* running = nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    useThePlatformLog();
     Assets::setRoots(options_.assets);
     art_ = std::make_unique<ArtLibrary>(AssetIndex::read().under(options_.artFolder));
     if (!art_->faults().empty()) throw ArtError(art_->faults().front().message());
@@ -23,6 +24,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
+    // A phone shows the game full screen, turned either way in landscape, and the Back
+    // key comes to the game instead of closing it.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) throw StartError(SDL_GetError());
     if (!options_.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = SDL_GetError();
@@ -39,7 +44,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         renderer_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
     } else {
         window_ = SDL_CreateWindow("Fifteen Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                   options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   options_.height,
+                                   (options_.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE) |
+                                       SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             std::string why = SDL_GetError();
             SDL_Quit();
@@ -134,48 +141,96 @@ void Runtime::handle(const SDL_Event& e) {
             if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
                 stage_.key(Key::Back);
             break;
+        // A phone sends several of these for one trip away and back, in an order of its
+        // own: the game hears of it once each way.
         case SDL_APP_WILLENTERBACKGROUND:
-            stage_.deactivate();
+        case SDL_APP_DIDENTERBACKGROUND:
+            goBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            stage_.activate();
+            comeForeground();
+            break;
+        // The textures went with the lost device: everything is rasterised again.
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            canvas_->dropTextures();
+            redraw_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && stage_.active()) stage_.deactivate();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !stage_.active()) stage_.activate();
-            // Drawn once after the events of this turn: a window dragged to a new size
-            // sends many of these, and each new size rasterises the art again.
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (stage_.active()) stage_.deactivate();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    comeForeground();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    goBackground();
+                    break;
+                // Drawn once after the events of this turn: a window dragged to a new size
+                // sends many of these, and each new size rasterises the art again.
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    redraw_ = true;
+                    break;
+            }
             break;
         default:
             break;
     }
 }
 
+void Runtime::goBackground() {
+    background_ = true;
+    if (stage_.active()) stage_.deactivate();
+}
+
+// What was on the screen is gone while the game was away: it is drawn again, changed or not.
+void Runtime::comeForeground() {
+    if (background_) redraw_ = true;
+    background_ = false;
+    if (!stage_.active()) stage_.activate();
+}
+
+void Runtime::handleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        // A fault in a handler (art the code asks for and lacks) is logged, and the game
+        // goes on from where it was.
+        try {
+            handle(e);
+        } catch (const std::exception& ex) {
+            logError(ex.what());
+        }
+    }
+    if (stage_.keepAwake()) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+// Nothing is drawn in the background: a phone may have taken the screen away.
+bool Runtime::present() {
+    if (background_) return false;
+    return render(std::exchange(redraw_, false));
+}
+
 void Runtime::run() {
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint64 last = SDL_GetTicks64();
     render(true);
     while (!stage_.quitRequested()) {
-        SDL_Event e;
         double toNextFrame = Stage::kFrameMs - std::fmod(stage_.now(), Stage::kFrameMs);
-        // A fault in a handler (art the code asks for and lacks) is reported, and the
-        // game goes on from where it was.
+        SDL_WaitEventTimeout(nullptr, std::max(1, int(toNextFrame)));
+        handleEvents();
+        Uint64 now = SDL_GetTicks64();
         try {
-            if (SDL_WaitEventTimeout(&e, std::max(1, int(toNextFrame)))) {
-                handle(e);
-                while (SDL_PollEvent(&e)) handle(e);
-            }
-            Uint64 now = SDL_GetTicks64();
             stage_.advance(double(std::min<Uint64>(now - last, 100)));
-            last = now;
         } catch (const std::exception& ex) {
-            std::fprintf(stderr, "fifteen-rooms: %s\n", ex.what());
-            last = SDL_GetTicks64();
+            logError(ex.what());
         }
-        if (stage_.keepAwake()) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
-        render(std::exchange(redraw_, false));
+        last = now;
+        present();
     }
 }
 

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <iostream>
+
+#include "fr/Log.h"
 
 namespace fr {
 
@@ -150,12 +151,12 @@ LocalStore::LocalStore(fs::path folder, std::string name) : file_(fileOf(folder,
     const fs::path aside = asideName("damaged");
     fs::rename(file_, aside, ec);
     if (ec) {
-        std::cerr << "Damaged store file " << file_.string() << " (" << why << ") could not be moved to "
-                  << aside.string() << ": " << ec.message() << '\n';
+        logError("damaged store file " + file_.string() + " (" + why + ") could not be moved to " + aside.string() +
+                 ": " + ec.message());
         return;
     }
     setAside_ = aside;
-    std::cerr << "Damaged store file " << file_.string() << " (" << why << ") moved to " << aside.string() << '\n';
+    logError("damaged store file " + file_.string() + " (" + why + ") moved to " + aside.string());
 }
 
 bool LocalStore::has(const std::string& key) const { return data_.contains(key); }
@@ -204,7 +205,7 @@ std::optional<fs::path> LocalStore::keepAside(const std::string& why) {
     if (!fs::exists(file_, ec)) return std::nullopt;
     const fs::path aside = asideName(why);
     if (!fs::copy_file(file_, aside, fs::copy_options::none, ec)) {
-        std::cerr << "Could not keep " << file_.string() << " as " << aside.string() << ": " << ec.message() << '\n';
+        logError("could not keep " + file_.string() + " as " + aside.string() + ": " + ec.message());
         return std::nullopt;
     }
     return aside;

@@ -1,12 +1,12 @@
 #include "fr/main.h"
 
-#include <iostream>
 #include <map>
 #include <stdexcept>
 
 #include "fr/Classes.h"
 #include "fr/Game.h"
 #include "fr/GameRoot.h"
+#include "fr/Log.h"
 #include "fr/Record.h"
 #include "fr/Runtime.h"
 #include "fr/SdkManager.h"
@@ -73,7 +73,7 @@ void main::writeSO() {
     store_->set("tipsState", tipsState);
     if (store_->flush() || writeFailed_) return;
     writeFailed_ = true;
-    std::cerr << "fifteen-rooms: " << store_->lastError() << "; the game goes on with the save record in memory\n";
+    logError(store_->lastError() + "; the game goes on with the save record in memory");
 }
 
 void main::showWindow(const std::string& name, bool replace, WindowArgs args, bool withSound) {

@@ -118,5 +118,20 @@ TEST(ShellPlatformTest, RestartPutsTheDefaultChannelBackAndTheQuitDialogStillAns
     EXPECT_TRUE(game.runtime->stage().quitRequested());
 }
 
+// On a phone the Back key arrives as a key event of its own, and must still reach the
+// game rather than close it; the game turns only in landscape.
+TEST(ShellPlatformTest, ThePhonesBackKeyOpensTheQuitDialog) {
+    test::Game game;
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON), "1");
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "LandscapeLeft LandscapeRight");
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+    game.runtime->handleEvents();
+    EXPECT_EQ(game.runtime->native().openDialog(), std::optional<std::string>("是否退出游戏？"));
+    EXPECT_FALSE(game.stage().quitRequested());
+}
+
 }  // namespace
 }  // namespace fr
