@@ -122,9 +122,6 @@ int main(int argc, char** argv) {
         // A fault in the art, a font or an asset that is missing: named, and the start stops.
         fr::logError(e.what());
         status = 2;
-    } catch (const fr::StartError& e) {
-        std::cerr << "fifteen-rooms: " << e.what() << "\n";
-        status = 2;
     }
     if (tempStore) std::filesystem::remove_all(store);
     return status;
