@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include <SDL_ttf.h>
+
 #include "BuildSettings.h"
 #include "fr/ArtCheck.h"
 #include "fr/Assets.h"
+#include "fr/Fonts.h"
 #include "hints/MissingPictures.h"
 
 namespace {
@@ -54,7 +57,14 @@ int main(int argc, char** argv) {
         std::cout << "art-check: " << e.what() << "\n";
         return 1;
     }
+    // Texts are measured with the game's own font.
+    if (TTF_Init() != 0 || !fr::Fonts::open(fr::build::fontFile, fr::build::fontIndex)) {
+        std::cout << "art-check: the font " << fr::build::fontFile << " cannot be read\n";
+        return 1;
+    }
     auto faults = fr::checkArt(files);
+    fr::Fonts::close();
+    TTF_Quit();
     for (auto& f : faults) std::cout << f.message() << "\n";
     if (faults.empty()) std::cout << "art-check: " << checked << ": no faults\n";
     if (argc <= 1) reportHintPictures();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fr/Art.h"
 #include "fr/Window.h"
 
 namespace fr {
@@ -16,6 +17,8 @@ class TextField;
 class HintWindow : public Window {
 public:
     static constexpr double originX = 491, originY = 258;  // where the picture is centred
+    // The step line's format and box: 430 wide, centred under the picture.
+    static TextStyle textFormat();
 
     simpleLevel* level = nullptr;
     int curLevel = 0;  // the level number, 1 to 15

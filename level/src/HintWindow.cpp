@@ -1,5 +1,6 @@
 #include "fr/HintWindow.h"
 
+#include "fr/ArtCheck.h"
 #include "fr/Buttons.h"
 #include "fr/GameRoot.h"
 #include "fr/HintPicture.h"
@@ -9,6 +10,25 @@
 #include "fr/simpleLevel.h"
 
 namespace fr {
+
+// Every step's line, in both languages, fits the room under the picture.
+static const ShownTexts::Register stepLines({"the hint windows' step line", [] {
+                                                 std::vector<std::string> lines;
+                                                 for (auto* table : {&TipsBoard::answerAryCH(), &TipsBoard::answerAryEN()})
+                                                     for (auto& level : *table) lines.insert(lines.end(), level.begin(), level.end());
+                                                 return lines;
+                                             },
+                                             HintWindow::textFormat()});
+
+TextStyle HintWindow::textFormat() {
+    TextStyle format;
+    format.size = 15;
+    format.color = 0x000000;
+    format.width = 430;
+    format.height = 70;  // three lines, down to the parchment's edge
+    format.wordWrap = true;
+    return format;
+}
 
 bool HintWindow::begin() {
     makeButton(clip("btn_close"));
@@ -31,11 +51,7 @@ void HintWindow::showStep(int k, const std::string& line) {
     picture->x = originX - picture->width() / 2;
     picture->y = originY - picture->height() / 2;
     if (!txt) {
-        TextStyle format;
-        format.size = 15;
-        format.color = 0x000000;
-        format.width = 430;
-        format.wordWrap = true;
+        const TextStyle format = textFormat();
         txt = &addChild(std::make_unique<TextField>("", format));
         txt->name = "txt";
         txt->mouseEnabled = false;

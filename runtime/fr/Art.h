@@ -37,7 +37,8 @@ struct TextStyle {
     std::uint32_t color = 0x000000;
     enum class Align { Left, Centre, Right } align = Align::Left;
     bool bold = false;
-    double width = 0;      // 0: as wide as the text
+    double width = 0;      // the box's width; 0: as wide as the text
+    double height = 0;     // the box's height; 0: one line
     bool wordWrap = false;
     double lineHeight = 1.3;  // in font sizes
     bool operator==(const TextStyle&) const = default;
@@ -64,6 +65,7 @@ struct StaticText {
     std::string text;
     TextStyle style;
     Matrix placement;  // top-left of the text box
+    int line = 0;
 };
 
 struct Symbol;

@@ -1,5 +1,7 @@
 #pragma once
 // The art checker: every fault of the art, with its file and line.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,35 @@
 
 namespace fr {
 
+// Texts the code puts in a field, in both languages: the checker holds each to the
+// field's box. The field is the art's ("message_mc/txt": a symbol and instance names),
+// or one the code makes, whose format gives its box.
+class ShownTexts {
+public:
+    struct Entry {
+        std::string field;
+        std::function<std::vector<std::string>()> texts;
+        std::optional<TextStyle> format;  // a field of the code's own
+    };
+    // Holds its entry in the list for as long as it lives.
+    class Register {
+    public:
+        explicit Register(Entry e);
+        ~Register();
+        Register(const Register&) = delete;
+        Register& operator=(const Register&) = delete;
+
+    private:
+        Entry entry_;
+    };
+    static const std::vector<const Entry*>& all();
+};
+
 // Reads the listed art files (asset paths) and holds them to the format and to the code:
-// XML errors, duplicate ids, unknown data-symbol or data-class, bad frame numbers,
-// references outside the art, and the instance names registered classes look up.
+// XML errors, repeated attributes, duplicate ids, unknown data-symbol or data-class, bad
+// frame numbers, references outside the art, the instance names registered classes look
+// up, and every text (static, a field's first text, and the shown texts) against its
+// box, measured with the game's font, which must be open.
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files);
 
 }  // namespace fr

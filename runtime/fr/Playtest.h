@@ -64,8 +64,9 @@ public:
 private:
     void addGeneric();
     std::string find(const std::string& path, Point& point);
-    // A shown text holding a character the font has no glyph for, as a reason.
-    std::string unprintableText(const DisplayObject& object);
+    // A shown text the player could not read whole, as a reason: a character the font
+    // has no glyph for, or a text that runs out of its box.
+    std::string unreadableText(const DisplayObject& object);
 
     Host& host_;
     std::map<std::string, Command> commands_;

@@ -28,6 +28,9 @@ public:
     Box box() const;
     // A number that changes whenever what the field draws changes.
     std::uint64_t look() const;
+    // How the text runs out of its box (format.width by format.height, or one line when
+    // no height is given); empty when it fits or has no box.
+    std::string overflow() const;
 
     bool hitsShape(Point stage, const Matrix& global, bool shape) const override;
     void collect(DrawList& out, const Matrix& global, double alpha) const override;

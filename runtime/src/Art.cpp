@@ -165,11 +165,14 @@ private:
     }
     void fault(int line, std::string what) { faults_.push_back({file_, line, std::move(what)}); }
 
-    // Art may point only inside its own file.
+    // Art may point only inside its own file, and each element is XML that any SVG reader
+    // takes: one value for each attribute.
     void checkReferences(const pugi::xml_node& n) {
         if (kForbidden.count(n.name())) fault(line(n), std::string("<") + n.name() + "> is not supported in art");
+        std::set<std::string> named;
         for (auto a : n.attributes()) {
             std::string name = a.name(), value = a.value();
+            if (!named.insert(name).second) fault(line(n), "attribute " + name + " given twice on one <" + n.name() + ">");
             bool href = name == "href" || (name.size() > 5 && name.compare(name.size() - 5, 5, ":href") == 0);
             if (href && value.rfind('#', 0) != 0) fault(line(n), "reference outside the art: " + name + "=\"" + value + "\"");
             for (size_t at = value.find("url("); at != std::string::npos; at = value.find("url(", at + 4)) {
@@ -217,6 +220,7 @@ private:
         std::string weight = svg::property(t, "font-weight");
         s.bold = weight == "bold" || weight == "700";
         s.width = svg::number(t, "data-width", 0);
+        s.height = svg::number(t, "data-height", 0);
         std::string wrap = t.attribute("data-wrap").value();
         s.wordWrap = wrap == "1" || wrap == "true";
         s.lineHeight = svg::number(t, "data-line-height", s.lineHeight);
@@ -309,6 +313,7 @@ private:
             t.style = textStyle(n);
             t.text = textOf(n);
             t.placement = textPlacement(n, t.style, ctx.matrix);
+            t.line = line(n);
             s.texts.push_back(std::move(t));
             s.layers.push_back({Layer::Kind::Text, int(s.texts.size() - 1), fs});
             return;

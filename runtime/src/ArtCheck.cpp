@@ -3,6 +3,8 @@
 #include <map>
 
 #include "fr/Classes.h"
+#include "fr/Fonts.h"
+#include "fr/TextField.h"
 
 namespace fr {
 namespace {
@@ -31,7 +33,73 @@ void checkClasses(const Symbol& s, std::vector<ArtFault>& faults, std::map<std::
     }
 }
 
+// Holds one text to its box.
+void measure(const std::string& text, const TextStyle& style, const std::string& file, int line,
+             std::vector<ArtFault>& faults) {
+    if (style.width <= 0) {
+        faults.push_back({file, line, "a text needs its box: data-width, and data-height when it takes more than one line"});
+        return;
+    }
+    if (auto why = TextField(text, style).overflow(); !why.empty()) faults.push_back({file, line, "text overflows: " + why});
+}
+
+// Every text of a symbol and of its inline clips.
+void measureTexts(const Symbol& s, std::vector<ArtFault>& faults) {
+    for (auto& t : s.texts) measure(t.text, t.style, s.file, t.line, faults);
+    for (auto& c : s.children) {
+        if (c.kind == ChildSpec::Kind::Text) measure(c.text, c.style, s.file, c.line, faults);
+        if (c.inlineSymbol) measureTexts(*c.inlineSymbol, faults);
+    }
+}
+
+// The text field at "symbol/name/.../name", or null.
+const ChildSpec* fieldAt(const ArtLibrary& art, const std::string& path) {
+    size_t slash = path.find('/');
+    if (slash == std::string::npos || !art.has(path.substr(0, slash))) return nullptr;
+    const Symbol* s = art.symbol(path.substr(0, slash)).get();
+    for (size_t start = slash + 1;;) {
+        size_t next = path.find('/', start);
+        int i = s->childIndex(path.substr(start, next == std::string::npos ? std::string::npos : next - start));
+        if (i < 0) return nullptr;
+        const ChildSpec& c = s->children[size_t(i)];
+        if (next == std::string::npos) return c.kind == ChildSpec::Kind::Text ? &c : nullptr;
+        if (c.inlineSymbol) s = c.inlineSymbol.get();
+        else if (c.kind == ChildSpec::Kind::Instance && art.has(c.symbolName)) s = art.symbol(c.symbolName).get();
+        else return nullptr;
+        start = next + 1;
+    }
+}
+
+void measureShownTexts(const ArtLibrary& art, std::vector<ArtFault>& faults) {
+    for (const ShownTexts::Entry* entry : ShownTexts::all()) {
+        const ShownTexts::Entry& e = *entry;
+        std::string file = e.field;
+        int line = 0;
+        TextStyle style;
+        if (e.format) {
+            style = *e.format;
+        } else if (const ChildSpec* field = fieldAt(art, e.field)) {
+            style = field->style;
+            file = art.symbol(e.field.substr(0, e.field.find('/')))->file;
+            line = field->line;
+        } else {
+            faults.push_back({e.field, 0, "the code shows texts in " + e.field + ", a text field the art lacks"});
+            continue;
+        }
+        for (auto& text : e.texts()) measure(text, style, file, line, faults);
+    }
+}
+
 }  // namespace
+
+static std::vector<const ShownTexts::Entry*>& shownEntries() {
+    static std::vector<const ShownTexts::Entry*> entries;
+    return entries;
+}
+
+ShownTexts::Register::Register(Entry e) : entry_(std::move(e)) { shownEntries().push_back(&entry_); }
+ShownTexts::Register::~Register() { std::erase(shownEntries(), &entry_); }
+const std::vector<const ShownTexts::Entry*>& ShownTexts::all() { return shownEntries(); }
 
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
     ArtLibrary art(files);
@@ -41,6 +109,12 @@ std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
     for (auto& name : art.names()) {
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
+    }
+    if (!Fonts::at(12, false)) {
+        faults.push_back({"art", 0, "no font is open to measure the texts with"});
+    } else {
+        for (auto& name : art.names()) measureTexts(*art.symbol(name), faults);
+        measureShownTexts(art, faults);
     }
     for (auto& name : Classes::names()) {
         auto& needs = Classes::needs(name);

@@ -101,7 +101,7 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
                 reason = it->second(args);
                 // A command is a handler of its own: what it started sets up before the next line.
                 stage().settle();
-                if (reason.empty()) reason = unprintableText(stage().root());
+                if (reason.empty()) reason = unreadableText(stage().root());
             }
         } catch (const std::exception& e) {
             reason = e.what();
@@ -115,23 +115,26 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
     return 0;
 }
 
-std::string Playtest::unprintableText(const DisplayObject& object) {
+std::string Playtest::unreadableText(const DisplayObject& object) {
     if (!object.visible) return "";
     if (auto* field = dynamic_cast<const TextField*>(&object)) {
-        if (printable_.count(field->text) || !field->shown()) return "";
-        const auto lacks = Fonts::lacks(field->text);
-        if (lacks.empty()) {
+        if (!field->shown()) return "";
+        if (!printable_.count(field->text)) {
+            const auto lacks = Fonts::lacks(field->text);
+            if (!lacks.empty()) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", unsigned(lacks.front()));
+                return "the font has no glyph for " + std::string(code) + " in \"" + field->text + "\" shown at " +
+                       pathOf(field);
+            }
             printable_.insert(field->text);
-            return "";
         }
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", unsigned(lacks.front()));
-        return "the font has no glyph for " + std::string(code) + " in \"" + field->text + "\" shown at " +
-               pathOf(field);
+        if (auto why = field->overflow(); !why.empty()) return pathOf(field) + " runs out of its box: " + why;
+        return "";
     }
     if (auto* clip = dynamic_cast<const Clip*>(&object))
         for (size_t i = 0; i < clip->numChildren(); ++i)
-            if (auto why = unprintableText(clip->childAt(i)); !why.empty()) return why;
+            if (auto why = unreadableText(clip->childAt(i)); !why.empty()) return why;
     return "";
 }
 

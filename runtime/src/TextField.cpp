@@ -164,6 +164,20 @@ const std::vector<TextField::Line>& TextField::layout() const { return laid().li
 Box TextField::box() const { return laid().box; }
 std::uint64_t TextField::look() const { return laid().look; }
 
+std::string TextField::overflow() const {
+    if (format.width <= 0 || text.empty()) return "";
+    const auto& lines = layout();
+    for (auto& l : lines)
+        if (l.width > format.width + 0.5)
+            return "\"" + l.text + "\" is " + std::to_string(int(std::ceil(l.width))) + " wide, its box " +
+                   std::to_string(int(format.width));
+    const double tall = box().h;
+    if (format.height > 0 ? tall > format.height + 0.5 : lines.size() > 1)
+        return "\"" + text + "\" takes " + std::to_string(lines.size()) + " lines, " + std::to_string(int(std::ceil(tall))) +
+               " high, its box " + (format.height > 0 ? std::to_string(int(format.height)) : std::string("one line"));
+    return "";
+}
+
 bool TextField::hitsShape(Point stage, const Matrix& global, bool) const {
     return box().contains(global.inverse().apply(stage));
 }

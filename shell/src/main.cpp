@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "fr/ArtCheck.h"
 #include "fr/Classes.h"
 #include "fr/Game.h"
 #include "fr/GameRoot.h"
@@ -14,6 +15,14 @@
 
 namespace fr {
 namespace {
+
+// The message over the title once the last level is done.
+const char* closingLine(int language) {
+    return language == 2 ? "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"
+                         : "Amazing, you really did it! But my sixth sense is telling me that this might not be the end...";
+}
+
+const ShownTexts::Register closingLines({"message_mc/txt", [] { return std::vector<std::string>{closingLine(2), closingLine(1)}; }});
 
 const std::map<std::string, std::string>& windowClasses() {
     static const std::map<std::string, std::string> table{
@@ -125,9 +134,7 @@ void main::winLevel(int index) {
     writeSO();
     showWindow("cover", true);
     WindowArgs closing;
-    closing.lines.push_back(language == 2 ? "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"
-                                          : "Amazing, you really did it! But my sixth sense is telling me that "
-                                            "this might not be the end...");
+    closing.lines.push_back(closingLine(language));
     showWindow("message", false, std::move(closing));
 }
 

@@ -1,10 +1,13 @@
 // The art checker on broken fixtures: each fault with its file, line and what is wrong.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include "FixtureRuntime.h"
 #include "fr/ArtCheck.h"
 #include "fr/Assets.h"
 #include "fr/Classes.h"
+#include "fr/Fonts.h"
 
 namespace fr {
 namespace {
@@ -17,7 +20,21 @@ std::vector<std::string> fixtureArt(const std::string& folder) {
     return AssetIndex::read().under(folder);
 }
 
+// The game's font, open while the checker measures texts with it.
+struct GameFont {
+    GameFont() {
+        Assets::setRoots({test::fixtures()});
+        TTF_Init();
+        EXPECT_TRUE(Fonts::open(build::fontFile, build::fontIndex));
+    }
+    ~GameFont() {
+        Fonts::close();
+        TTF_Quit();
+    }
+};
+
 TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
+    GameFont font;
     auto faults = checkArt(fixtureArt("broken"));
     struct Expected {
         const char* file;
@@ -32,6 +49,7 @@ TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
         {"outside_reference.svg", 4, "reference outside the art"},
         {"outside_reference.svg", 4, "<image> is not supported"},
         {"external_entity.svg", 3, "entity declarations are not allowed"},
+        {"repeated_attribute.svg", 2, "attribute stroke given twice on one <circle>"},
     };
     for (auto& e : expected) {
         bool found = false;
@@ -44,6 +62,7 @@ TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
 }
 
 TEST(ArtCheck, HoldsTheArtToWhatTheCodeLooksUp) {
+    GameFont font;
     Classes::StandIn scene("fixture_scene", [] { return std::unique_ptr<Clip>(new Scene()); },
                            {"door/gotoWin", "play_bt/star", "goto9", "door/handle"});
     auto faults = checkArt(fixtureArt("art"));
@@ -52,6 +71,34 @@ TEST(ArtCheck, HoldsTheArtToWhatTheCodeLooksUp) {
     EXPECT_EQ(lacks, (std::vector<std::string>{
                          "class \"fixture_scene\" looks up \"goto9\", which the art lacks",
                          "class \"fixture_scene\" looks up \"door/handle\", which the art lacks"}));
+}
+
+TEST(ArtCheck, HoldsEveryTextToItsBoxInEveryFrameAndEveryTextTheCodeShows) {
+    GameFont font;
+    TextStyle tiny;
+    tiny.size = 16;
+    tiny.width = 40;
+    const ShownTexts::Register field({"fixture_notice/txt", [] { return std::vector<std::string>{"Fits", "A text far too long for its field"}; }});
+    const ShownTexts::Register own({"a field of the code's own", [] { return std::vector<std::string>{"Too wide"}; }, tiny});
+    const ShownTexts::Register missing({"fixture_notice/nothing", [] { return std::vector<std::string>{"x"}; }});
+    std::vector<std::string> faults;
+    for (auto& f : checkArt(fixtureArt("texts"))) faults.push_back(f.message());
+    ASSERT_EQ(faults.size(), 6u) << ::testing::PrintToString(faults);
+    const char* expected[] = {
+        "texts/fixture_notice.svg:2: a text needs its box",
+        "texts/fixture_notice.svg:3: text overflows: \"Hints are free for all!\" is ",
+        "texts/fixture_notice.svg:4: text overflows: \"A line that wraps onto three lines or more\" takes ",
+        "texts/fixture_notice.svg:9: text overflows: \"A text far too long for its field\" is ",
+        "a field of the code's own:0: text overflows: \"Too wide\" is ",
+        "fixture_notice/nothing:0: the code shows texts in fixture_notice/nothing, a text field the art lacks",
+    };
+    for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i].rfind(expected[i], 0), 0u) << faults[i];
+}
+
+TEST(ArtCheck, WithoutTheFontNoTextPassesUnmeasured) {
+    auto faults = checkArt(fixtureArt("texts"));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].what, "no font is open to measure the texts with");
 }
 
 TEST(ArtCheck, ABrokenLibraryStopsTheRuntimeNamingFileAndLine) {

@@ -101,6 +101,19 @@ TEST_F(PlaytestTest, AShownTextTheFontCannotDrawFailsTheLine) {
     EXPECT_EQ(out.str(), "fixture.play:1: wait 10: the font has no glyph for U+9F98 in \"欢迎「龘」\" shown at sign\n");
 }
 
+TEST_F(PlaytestTest, ALineAfterWhichAShownTextRunsOutOfItsBoxFails) {
+    playtest.add("say", [this](const Playtest::Args& a) {
+        host.top->clip("scene").text("txt").text = a.at(0);
+        return std::string();
+    });
+    EXPECT_EQ(run("say \"欢迎 Welcome back\"\n"), 0) << err.str();
+    EXPECT_EQ(run("say \"Welcome back, professor! Glad to see you around here again\"\n"), 1);
+    EXPECT_EQ(err.str().rfind("fixture.play:1: say Welcome back, professor! Glad to see you around here again: scene/txt runs "
+                              "out of its box: \"Welcome back, professor! Glad to see you around here again\" is ", 0),
+              0u)
+        << err.str();
+}
+
 TEST_F(PlaytestTest, ATapThatWouldReachAnotherObjectFailsNamingIt) {
     Clip& scene = host.top->clip("scene");
     // The hotspot moves under the button: the button is drawn above it.
