@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     std::string checked;
     try {
         if (argc > 1) {
-            fr::Assets::setRoots({argv[1]});
+            fr::Assets::setRoots({argv[1], fr::build::assetRoot});
             files = svgFilesIn(argv[1]);
             checked = argv[1];
         } else {
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Texts are measured with the game's own font.
-    if (TTF_Init() != 0 || !fr::Fonts::open(fr::build::fontFile, fr::build::fontIndex)) {
-        std::cout << "art-check: the font " << fr::build::fontFile << " cannot be read\n";
+    if (TTF_Init() != 0 || !fr::Fonts::open(fr::build::font)) {
+        std::cout << "art-check: the font " << fr::build::font << " cannot be read\n";
         return 1;
     }
     auto faults = fr::checkArt(files);

@@ -110,7 +110,7 @@ std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
     }
-    if (!Fonts::at(12, false)) {
+    if (!Fonts::at(12, 12, false)) {
         faults.push_back({"art", 0, "no font is open to measure the texts with"});
     } else {
         for (auto& name : art.names()) measureTexts(*art.symbol(name), faults);

@@ -23,9 +23,9 @@ std::vector<std::string> fixtureArt(const std::string& folder) {
 // The game's font, open while the checker measures texts with it.
 struct GameFont {
     GameFont() {
-        Assets::setRoots({test::fixtures()});
+        Assets::setRoots({build::buildAssets});
         TTF_Init();
-        EXPECT_TRUE(Fonts::open(build::fontFile, build::fontIndex));
+        EXPECT_TRUE(Fonts::open(build::font));
     }
     ~GameFont() {
         Fonts::close();
