@@ -1,0 +1,29 @@
+// The hoisted wooden box: prised open with the crowbar, its front board comes away and shows
+// the black box, which the small key opens on the hatch key and the wooden strip.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level07 {
+
+class scene07_3 : public Scene {
+public:
+    void setup() override;
+};
+
+FR_CLASS(scene07_3, "h1", "h2", "h3", "it1", "it2", "it3", "it4");
+
+void scene07_3::setup() {
+    hide({"it1", "it2", "it3", "it4", "h2", "h3"});
+    // The crowbar is used up before the board comes away, so a full inventory has room for it.
+    use("h1", Crowbar, {.show = {"it3", "h3"}, .then = [this] {
+                            level().returnScene(Room).clip("yashik_mc").gotoAndStop(2);
+                            level().addItem(Board);
+                            passAnswer(PriseBox);
+                        }});
+    use("h3", SmallKey, {.show = {"it2", "it1", "it4", "h2"}, .then = [this] { playSound("ok"); }});
+    take("h2", HatchKey, {.hide = {"it1"}, .step = TakeHatchKey});
+    take("it4", Strip);
+}
+
+}  // namespace fr::level07

@@ -1,0 +1,24 @@
+// The oil drum, with a tin of nails and a small key on its lid. Its walkthrough step is
+// done once both are taken, in either order.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level07 {
+
+class scene07_5 : public Scene {
+public:
+    void setup() override {
+        take("h1", Nails, {.hide = {"it1", in(Room, "nails_mc")}, .then = [this] { cleared(); }});
+        take("h2", SmallKey, {.hide = {"it2", in(Room, "key_mc")}, .then = [this] { cleared(); }});
+    }
+
+private:
+    void cleared() {
+        if (!child("h1").visible && !child("h2").visible) passAnswer(TakeDrumThings);
+    }
+};
+
+FR_CLASS(scene07_5, "h1", "h2", "it1", "it2");
+
+}  // namespace fr::level07
