@@ -39,5 +39,8 @@ public:
 // up, and every text (static, a field's first text, and the shown texts) against its
 // box, measured with the game's font, which must be open.
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files);
+// The part of that which holds a loaded library to the registered classes: unknown
+// data-class names and the instance names each class looks up.
+std::vector<ArtFault> checkClasses(const ArtLibrary& art);
 
 }  // namespace fr

@@ -101,20 +101,13 @@ ShownTexts::Register::Register(Entry e) : entry_(std::move(e)) { shownEntries().
 ShownTexts::Register::~Register() { std::erase(shownEntries(), &entry_); }
 const std::vector<const ShownTexts::Entry*>& ShownTexts::all() { return shownEntries(); }
 
-std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
-    ArtLibrary art(files);
-    std::vector<ArtFault> faults = art.faults();
+std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
+    std::vector<ArtFault> faults;
     // A class's art is its own symbol, or every inline clip that names it in data-class.
     std::map<std::string, std::vector<const Symbol*>> drawn;
     for (auto& name : art.names()) {
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
-    }
-    if (!Fonts::at(12, 12, false)) {
-        faults.push_back({"art", 0, "no font is open to measure the texts with"});
-    } else {
-        for (auto& name : art.names()) measureTexts(*art.symbol(name), faults);
-        measureShownTexts(art, faults);
     }
     for (auto& name : Classes::names()) {
         auto& needs = Classes::needs(name);
@@ -128,6 +121,19 @@ std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
                 if (!holds(art, *symbol, n))
                     faults.push_back({symbol->file, symbol->line, "class \"" + name + "\" looks up \"" + n + "\", which the art lacks"});
     }
+    return faults;
+}
+
+std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
+    ArtLibrary art(files);
+    std::vector<ArtFault> faults = art.faults();
+    if (!Fonts::at(12, 12, false)) {
+        faults.push_back({"art", 0, "no font is open to measure the texts with"});
+    } else {
+        for (auto& name : art.names()) measureTexts(*art.symbol(name), faults);
+        measureShownTexts(art, faults);
+    }
+    for (auto& f : checkClasses(art)) faults.push_back(std::move(f));
     return faults;
 }
 

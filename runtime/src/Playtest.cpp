@@ -1,5 +1,7 @@
 #include "fr/Playtest.h"
 
+#include <cerrno>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,15 +15,16 @@ namespace fr {
 bool parseInt(const std::string& text, long long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(text.c_str(), &end, 10);
-    return *end == 0;
+    return *end == 0 && errno != ERANGE;
 }
 
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return *end == 0;
+    return *end == 0 && std::isfinite(out);
 }
 
 std::string joinWords(const std::vector<std::string>& words, size_t from) {
@@ -255,15 +258,20 @@ void Playtest::addGeneric() {
             return "";
         });
     }
+    // One line moves the clock by ten minutes of play at most, so that a script ends.
+    constexpr double longestWait = 10 * 60 * 1000;
     add("wait", [this, number](const Args& a) -> std::string {
         double ms;
         if (a.size() != 1 || !number(a, 0, ms) || ms < 0) return "expects MS, a number of milliseconds";
+        if (ms > longestWait) return "more than " + std::to_string(int(longestWait)) + " ms, ten minutes of play";
         stage().advance(ms);
         return "";
     });
     add("frames", [this](const Args& a) -> std::string {
         long long n;
         if (a.size() != 1 || !parseInt(a[0], n) || n < 0) return "expects N, a number of frames";
+        const long long most = std::lround(longestWait / Stage::kFrameMs);
+        if (n > most) return "more than " + std::to_string(most) + " frames, ten minutes of play";
         stage().advanceFrames(int(n));
         return "";
     });

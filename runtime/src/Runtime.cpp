@@ -23,6 +23,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (options_.headless) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // SDL would turn SIGTERM into a quit event that no headless run reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     // A phone shows the game full screen, turned either way in landscape, and the Back
     // key comes to the game instead of closing it.

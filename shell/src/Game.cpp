@@ -1,5 +1,6 @@
 #include "fr/Game.h"
 
+#include "fr/ArtCheck.h"
 #include "fr/Classes.h"
 #include "fr/SdkManager.h"
 #include "fr/main.h"
@@ -13,6 +14,8 @@ const GameOptions& gameOptions() { return launched; }
 
 void startGame(Runtime& runtime, const GameOptions& options) {
     launched = options;
+    // Art a class looks up and lacks is found now, not when its window first opens.
+    if (auto faults = checkClasses(runtime.art()); !faults.empty()) throw ArtError(faults.front().message());
     auto& root = runtime.stage().root().addChild(Classes::make("GameRoot"));
     root.play();
     runtime.stage().settle();
