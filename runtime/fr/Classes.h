@@ -20,6 +20,11 @@ public:
     static bool has(const std::string& name);
     static std::vector<std::string> names();
     static const std::vector<std::string>& needs(const std::string& name);
+    // What the class's art must keep besides its names (a piece placed below another):
+    // the faults of one symbol drawn for the class, none when it keeps it.
+    using ArtRule = std::function<std::vector<ArtFault>(const Symbol&)>;
+    static void addRule(const std::string& name, ArtRule rule);
+    static const std::vector<ArtRule>& rules(const std::string& name);
 
     // The art library clips are built from.
     static void useArt(const ArtLibrary* art);
@@ -56,7 +61,13 @@ struct RegisterClass {
     }
 };
 
+struct RegisterArtRule {
+    RegisterArtRule(const char* name, Classes::ArtRule rule) { Classes::addRule(name, std::move(rule)); }
+};
+
 }  // namespace fr
 
 // Registers a clip class under its own name, with the instance names it looks up.
 #define FR_CLASS(T, ...) static const ::fr::RegisterClass<T> fr_class_##T(#T, {__VA_ARGS__})
+// Registers a rule the art checker holds the class's art to.
+#define FR_ART_RULE(T, rule) static const ::fr::RegisterArtRule fr_art_rule_##T(#T, rule)

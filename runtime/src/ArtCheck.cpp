@@ -110,6 +110,9 @@ std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
         drawn[name].push_back(art.symbol(name).get());
     }
     for (auto& name : Classes::names()) {
+        for (auto& rule : Classes::rules(name))
+            for (const Symbol* symbol : drawn[name])
+                for (auto& fault : rule(*symbol)) faults.push_back(fault);
         auto& needs = Classes::needs(name);
         if (needs.empty()) continue;
         if (drawn[name].empty()) {

@@ -12,6 +12,10 @@ std::map<std::string, std::vector<std::string>>& needList() {
     static std::map<std::string, std::vector<std::string>> r;
     return r;
 }
+std::map<std::string, std::vector<Classes::ArtRule>>& ruleList() {
+    static std::map<std::string, std::vector<Classes::ArtRule>> r;
+    return r;
+}
 const ArtLibrary* library = nullptr;
 }  // namespace
 
@@ -25,6 +29,14 @@ const std::vector<std::string>& Classes::needs(const std::string& name) {
     auto it = needList().find(name);
     return it == needList().end() ? none : it->second;
 }
+void Classes::addRule(const std::string& name, ArtRule rule) { ruleList()[name].push_back(std::move(rule)); }
+
+const std::vector<Classes::ArtRule>& Classes::rules(const std::string& name) {
+    static const std::vector<ArtRule> none;
+    auto it = ruleList().find(name);
+    return it == ruleList().end() ? none : it->second;
+}
+
 bool Classes::has(const std::string& name) { return registry().count(name) != 0; }
 
 std::vector<std::string> Classes::names() {

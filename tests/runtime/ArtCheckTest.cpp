@@ -101,6 +101,24 @@ TEST(ArtCheck, WithoutTheFontNoTextPassesUnmeasured) {
     EXPECT_EQ(faults[0].what, "no font is open to measure the texts with");
 }
 
+TEST(ArtCheck, HoldsAClassArtToItsRules) {
+    GameFont font;
+    // A rule asks for three frames of the lamp, which the art has; then one asks for four.
+    for (int frames : {3, 4}) {
+        Classes::StandIn drawn("fixture_lamp", [] { return std::unique_ptr<Clip>(new Scene()); });
+        Classes::addRule("fixture_lamp", [frames](const Symbol& s) {
+            std::vector<ArtFault> faults;
+            if (s.frames != frames) faults.push_back({s.file, s.line, "the lamp has " + std::to_string(s.frames) + " frames"});
+            return faults;
+        });
+        auto faults = checkArt(fixtureArt("art"));
+        std::vector<std::string> found;
+        for (auto& f : faults) found.push_back(f.file.filename().string() + ":" + std::to_string(f.line) + " " + f.what);
+        if (frames == 3) EXPECT_TRUE(found.empty());
+        else EXPECT_EQ(found, std::vector<std::string>{"fixture_lamp.svg:1 the lamp has 3 frames"});
+    }
+}
+
 TEST(ArtCheck, ABrokenLibraryStopsTheRuntimeNamingFileAndLine) {
     auto options = test::fixtureOptions("broken");
     try {
