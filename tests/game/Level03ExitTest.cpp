@@ -19,20 +19,19 @@ TEST(Level03Exit, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
     Playtest playtest(host);
     addGameCommands(playtest);
     startGame(*game.runtime, GameOptions{2});
+    // The walkthrough runs on through the gate into level 4, here taken away.
+    Classes::StandIn missing("scene04_1", {});
     std::ifstream walkthrough(std::string(FR_SOURCE_DIR) + "/levels/level03/walkthrough.play");
     std::stringstream script;
     script << walkthrough.rdbuf();
     std::ostringstream err;
-    ASSERT_EQ(playtest.run(script.str(), "walkthrough.play", err), 0) << err.str();
-    game.takeSounds();
-    playtest.takeSounds();
-
-    Classes::StandIn missing("scene04_1", {});
-    std::ostringstream exitErr;
-    EXPECT_EQ(playtest.run("tap level/scene03_1/gotoWin\n", "exit.play", exitErr), 1);
-    // Level 4 is refused by name, and nothing of level 3 was lost on the way.
-    EXPECT_NE(exitErr.str().find("scene04_1"), std::string::npos) << exitErr.str();
-    EXPECT_EQ(game.takeSounds(), (std::vector<std::string>{"open_door", "wooden_door"}));
+    EXPECT_EQ(playtest.run(script.str(), "walkthrough.play", err), 1);
+    // Level 4 is refused by name at the gate's tap, and nothing of level 3 was lost on the way.
+    EXPECT_NE(err.str().find("tap level/scene03_1/gotoWin"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("scene04_1"), std::string::npos) << err.str();
+    std::vector<std::string> heard = game.takeSounds();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), (std::vector<std::string>{"open_door", "wooden_door"}));
     EXPECT_EQ(game.controller().saveGame[2], 2);
     EXPECT_EQ(game.controller().saveGame[3], 1);
     EXPECT_EQ(game.controller().currentWindow, "level");

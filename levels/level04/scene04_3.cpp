@@ -1,0 +1,23 @@
+// The storage bin and the screwdriver in it.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level04 {
+
+class scene04_3 : public Scene {
+public:
+    void setup() override {
+        hide({"it1", "it2", "h2"});
+        onTapOf("h1", [this] {
+            playSound("open_chest");
+            hide("h1");
+            show({"it1", "it2", "h2", in(Cabin, "right_mc")});
+        });
+        take("h2", Screwdriver, {.hide = {"it1"}, .step = TakeScrewdriver});
+    }
+};
+
+FR_CLASS(scene04_3, "h1", "h2", "it1", "it2");
+
+}  // namespace fr::level04

@@ -1,0 +1,46 @@
+// The ceiling grate: four screws to take out, then the grate opens on the wires that keep
+// the cover beside the door shut.
+#include <string>
+
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+#include "scene04_7.h"
+
+namespace fr::level04 {
+
+class scene04_5 : public Scene {
+public:
+    void setup() override;
+
+private:
+    void unscrew(int k);
+};
+
+FR_CLASS(scene04_5, "q1", "q2", "q3", "q4", "qq1", "qq2", "qq3", "qq4", "h1", "h2", "it1", "it2");
+
+void scene04_5::setup() {
+    hide({"it1", "it2", "h1", "h2"});
+    for (int k = 1; k <= 4; ++k) onTapOf("qq" + std::to_string(k), [this, k] { unscrew(k); });
+    onTapOf("h1", [this] {
+        playSound("metal_knife");
+        hide("h1");
+        show({"it1", "h2"});
+    });
+    use("h2", WireCutters, {.show = {"it2"}, .step = CutWires, .then = [this] { scene<scene04_7>(Door).canOpen = true; }});
+}
+
+// The screwdriver stays in hand until the last screw is out.
+void scene04_5::unscrew(int k) {
+    if (level().selectedItem.item != Screwdriver) return;
+    playSound("screwdriver");
+    hide({"q" + std::to_string(k), "qq" + std::to_string(k)});
+    for (int s = 1; s <= 4; ++s)
+        if (child("qq" + std::to_string(s)).visible) return;
+    show("h1");
+    level().removeSelectedItem();
+    level().returnScene(Cabin).clip("top_mc").gotoAndStop(2);
+    passAnswer(TakeOutScrews);
+}
+
+}  // namespace fr::level04

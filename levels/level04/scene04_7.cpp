@@ -1,0 +1,31 @@
+#include "scene04_7.h"
+
+#include "fr/Classes.h"
+#include "names.h"
+
+namespace fr::level04 {
+
+FR_CLASS(scene04_7, "h1", "h2", "it1", "it2");
+
+void scene04_7::setup() {
+    hide({"it1", "it2", "h2"});
+    canOpen = false;
+    // The valve turns once and stays open.
+    Clip& valve = clip("it1");
+    valve.addFrameScript(valve.totalFrames(), [&valve] { valve.stop(); });
+    onTapOf("h1", [this] {
+        if (!canOpen) return;
+        hide("h1");
+        show({"it1", "it2", "h2", in(Cabin, "kran_mc")});
+        playSound("take_some_items");
+        passAnswer(OpenCover);
+    });
+    onTapOf("h2", [this, &valve] {
+        playSound("stone_efx");
+        valve.gotoAndPlay(2);
+        hide({"h2", in(Cabin, "goto6")});
+        show({in(Cabin, "door_mc"), in(Cabin, "gotoWin")});
+    });
+}
+
+}  // namespace fr::level04
