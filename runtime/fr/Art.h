@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,10 +55,14 @@ struct Graphic {
     Box bounds;                // conservative, in the clip's coordinates
     std::string file;
     int line = 0;
-    // Hit mask at one pixel per design unit, made on the first hit test.
-    mutable std::vector<std::uint8_t> mask;
-    mutable int maskW = 0, maskH = 0;
-    mutable bool masked = false;
+    // The hit mask, made once: ahead of the first tap on a worker thread, or at it.
+    struct Mask {
+        std::once_flag made;
+        std::vector<std::uint8_t> bits;
+        int w = 0, h = 0;
+    };
+    std::shared_ptr<Mask> mask = std::make_shared<Mask>();
+    void makeMask() const;
     bool hit(Point local) const;
 };
 

@@ -1,20 +1,30 @@
 #pragma once
 // Draws a display list through an SDL renderer: a window's or an offscreen surface's.
-// Static graphics and texts are rasterised once per display scale and cached.
+// Static graphics and texts are rasterised once per display scale and cached within a
+// memory budget. The parts of the stage that are hidden now (a level's other scenes) are
+// rasterised ahead on worker threads, so a screen shown the first time finds them ready.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL.h>
 
 #include "fr/DisplayObject.h"
+#include "fr/Workers.h"
 
 namespace fr {
 
 class Canvas {
 public:
-    // Draws into the renderer's whole output.
-    explicit Canvas(SDL_Renderer* renderer);
+    // What the cached textures may hold: a phone's share for one app's pictures.
+    static constexpr std::size_t kBudgetBytes = std::size_t(64) << 20;
+
+    // Draws into the renderer's whole output, rasterising on `workers` threads (none: all
+    // on the calling thread).
+    Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes = kBudgetBytes);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -25,16 +35,27 @@ public:
 
     // Clears and draws the list with exact-fit scaling (the stage stretched to the whole
     // output). Items beneath an opaque graphic covering the whole output are skipped.
-    void draw(const DrawList& list);
+    // What `ahead` holds (the hidden parts of the stage) is rasterised ahead while the
+    // budget allows, and its textures are the last to go.
+    void draw(const DrawList& list, const DrawList& ahead = {});
+    // After the next draw, drops every texture that draw neither shows nor holds ahead:
+    // a level that has ended leaves nothing behind.
+    void release() { release_ = true; }
+    // The bytes of the cached textures and of the rasters made ahead.
+    std::size_t heldBytes() const { return held_ + readyBytes_; }
+    // Waits until the worker threads have nothing left to do.
+    void settle() { workers_.drain(); }
     // How many items the last draw drew and skipped.
     int drawn() const { return drawn_; }
     int skipped() const { return skipped_; }
+    // How many graphics the last draw found not rasterised ahead, and waited for.
+    int waitedFor() const { return waitedFor_; }
 
     // A number that changes whenever what the list shows changes.
     static std::uint64_t signature(const DrawList& list);
 
     // The render device was lost, and every texture with it: each is made again when
-    // next drawn.
+    // next drawn. Rasters being made ahead are dropped too.
     void dropTextures();
     int textures() const { return int(graphics_.size() + texts_.size() + pictures_.size()); }
 
@@ -48,20 +69,41 @@ private:
         int w = 0, h = 0;
         SDL_Rect opaque{};  // the wholly opaque part, in texels
         std::uint64_t look = 0;  // for texts: what was rendered
-        long used = 0;
+        std::size_t bytes = 0;
+        long used = 0;    // the last draw that showed it
+        long wanted = 0;  // the last draw that held it ahead
+    };
+    // A graphic's raster being made, or made and not yet a texture.
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect opaque{};
+        std::size_t bytes = 0;  // as estimated before it was made
+        long wanted = 0;
+        std::shared_ptr<Workers::Job> job;
     };
     Texture* graphic(const Graphic& g);
     Texture* text(const TextField& t);
     Texture* picture(const Picture& p);
+    Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);
+    Raster& ask(const Graphic& g, bool urgent);
+    std::size_t estimate(const Graphic& g) const;
+    void lookAhead(const DrawList& ahead);
+    void dropRaster(std::uint64_t id);
     void evict();
 
     SDL_Renderer* renderer_;
+    std::size_t budget_;
     int w_ = 0, h_ = 0;
     double sx_ = 1, sy_ = 1;
     long draws_ = 0;
-    int drawn_ = 0, skipped_ = 0;
+    int drawn_ = 0, skipped_ = 0, waitedFor_ = 0;
+    bool release_ = false;
+    std::size_t held_ = 0, readyBytes_ = 0;
     std::unordered_map<std::uint64_t, Texture> graphics_, texts_, pictures_;
+    std::unordered_map<std::uint64_t, Raster> rasters_;
+    std::unordered_set<std::uint64_t> masksAsked_;
+    Workers workers_;
 };
 
 }  // namespace fr

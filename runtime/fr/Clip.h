@@ -93,6 +93,8 @@ public:
     DisplayObject* findTarget(Point stage, const Matrix& global) override;
     bool hitsShape(Point stage, const Matrix& global, bool shape) const override;
     void collect(DrawList& out, const Matrix& global, double alpha) const override;
+    // What the hidden children in this subtree would draw if they were shown.
+    void collectHidden(DrawList& out, const Matrix& global) const;
     Box bounds(const Matrix& global) const override;
     // One frame of the clock: playing clips move on and wrap; then their children.
     void advance();

@@ -79,6 +79,8 @@ public:
     void settle();
 
     DrawList drawList() const;
+    // What the hidden parts of the stage would draw: a level's other scenes, in order.
+    DrawList hiddenList() const;
 
 private:
     struct Timer {

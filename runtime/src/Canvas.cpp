@@ -15,9 +15,6 @@
 namespace fr {
 namespace {
 
-// Textures not drawn for this many draws are dropped.
-constexpr long kKeepDraws = 300;
-
 // The wholly opaque part of a raster: the rectangle as far as its centre row and column
 // are opaque, if every pixel within is; else empty. A full-screen graphic's antialiased
 // edges and transparent margins fall outside it.
@@ -58,15 +55,19 @@ constexpr int kTextPad = 2;
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+Canvas::Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes)
+    : renderer_(renderer), budget_(budgetBytes), workers_(workers) {}
 
 Canvas::~Canvas() { dropTextures(); }
 
 void Canvas::dropTextures() {
+    workers_.dropQueued();
+    while (!rasters_.empty()) dropRaster(rasters_.begin()->first);
     for (auto* cache : {&graphics_, &texts_, &pictures_}) {
         for (auto& [k, t] : *cache) SDL_DestroyTexture(t.texture);
         cache->clear();
     }
+    held_ = 0;
 }
 
 std::uint64_t Canvas::signature(const DrawList& list) {
@@ -82,32 +83,72 @@ std::uint64_t Canvas::signature(const DrawList& list) {
     return h;
 }
 
+std::size_t Canvas::estimate(const Graphic& g) const {
+    return std::size_t(std::ceil(g.bounds.w * sx_) + 1) * std::size_t(std::ceil(g.bounds.h * sy_) + 1) * 4;
+}
+
+Canvas::Raster& Canvas::ask(const Graphic& g, bool urgent) {
+    auto [it, made] = rasters_.try_emplace(g.id);
+    Raster& r = it->second;
+    if (!made) return r;
+    r.bytes = estimate(g);
+    readyBytes_ += r.bytes;
+    // The job works on its own copy: the art it was made from may go while it waits.
+    auto aligned = std::make_shared<Graphic>(g);
+    Point origin = rasterOrigin(g, sx_, sy_);
+    aligned->bounds = {origin.x, origin.y, g.bounds.x + g.bounds.w - origin.x, g.bounds.y + g.bounds.h - origin.y};
+    r.job = workers_.add(
+        [&r, aligned, sx = sx_, sy = sy_] {
+            r.surface = rasterise(*aligned, sx, sy);
+            if (r.surface) r.opaque = opaqueRect(r.surface);
+        },
+        urgent);
+    return r;
+}
+
+void Canvas::dropRaster(std::uint64_t id) {
+    auto it = rasters_.find(id);
+    if (it == rasters_.end()) return;
+    it->second.job->cancel();
+    if (it->second.surface) SDL_FreeSurface(it->second.surface);
+    readyBytes_ -= it->second.bytes;
+    rasters_.erase(it);
+}
+
+Canvas::Texture& Canvas::keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t) {
+    t.bytes = std::size_t(t.w) * std::size_t(t.h) * 4;
+    held_ += t.bytes;
+    auto& slot = cache[key];
+    if (slot.texture) {
+        held_ -= slot.bytes;
+        SDL_DestroyTexture(slot.texture);
+    }
+    return slot = t;
+}
+
 Canvas::Texture* Canvas::graphic(const Graphic& g) {
     auto it = graphics_.find(g.id);
     if (it != graphics_.end()) return &it->second;
+    Raster& r = ask(g, true);
+    r.job->finish();
     Texture t;
-    Graphic aligned = g;
-    Point origin = rasterOrigin(g, sx_, sy_);
-    aligned.bounds = {origin.x, origin.y, g.bounds.x + g.bounds.w - origin.x, g.bounds.y + g.bounds.h - origin.y};
-    if (SDL_Surface* s = rasterise(aligned, sx_, sy_)) {
-        t.w = s->w, t.h = s->h;
-        t.opaque = opaqueRect(s);
-        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
+    if (r.surface) {
+        t.w = r.surface->w, t.h = r.surface->h;
+        t.opaque = r.opaque;
+        t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
     }
-    return &(graphics_[g.id] = t);
+    dropRaster(g.id);
+    return &keep(graphics_, g.id, t);
 }
 
 Canvas::Texture* Canvas::text(const TextField& field) {
     std::uint64_t look = field.look();
-    auto& t = texts_[field.serial()];
-    if (t.texture && t.look == look) return &t;
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    t = Texture{};
+    if (auto it = texts_.find(field.serial()); it != texts_.end() && it->second.look == look) return &it->second;
+    Texture t;
     t.look = look;
     // Laid out in stage units, drawn at the display's pixel sizes across and down.
     TTF_Font* font = Fonts::at(field.format.size * sx_, field.format.size * sy_, field.format.bold);
-    if (!font) return &t;
+    if (!font) return &keep(texts_, field.serial(), t);
     const auto& lines = field.layout();
     Box box = field.box();
     double boxW = box.w * sx_;
@@ -145,7 +186,7 @@ Canvas::Texture* Canvas::text(const TextField& field) {
     t.w = w, t.h = h;
     t.texture = SDL_CreateTextureFromSurface(renderer_, all);
     SDL_FreeSurface(all);
-    return &t;
+    return &keep(texts_, field.serial(), t);
 }
 
 Canvas::Texture* Canvas::picture(const Picture& p) {
@@ -155,7 +196,7 @@ Canvas::Texture* Canvas::picture(const Picture& p) {
     t.w = p.surface()->w, t.h = p.surface()->h;
     t.texture = SDL_CreateTextureFromSurface(renderer_, p.surface());
     if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    return &(pictures_[p.serial()] = t);
+    return &keep(pictures_, p.serial(), t);
 }
 
 void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
@@ -194,18 +235,23 @@ void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
     SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
 }
 
-void Canvas::draw(const DrawList& list) {
+void Canvas::draw(const DrawList& list, const DrawList& ahead) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w != w_ || h != h_) {
-        for (auto* cache : {&graphics_, &texts_})
-            for (auto& [key, t] : *cache) SDL_DestroyTexture(t.texture);
-        graphics_.clear();
-        texts_.clear();
+        dropTextures();
         w_ = w, h_ = h;
         sx_ = w / Stage::kWidth, sy_ = h / Stage::kHeight;
     }
     ++draws_;
+    // What this screen lacks is made on every thread at once; the screen waits for it.
+    waitedFor_ = 0;
+    for (auto& item : list) {
+        if (!item.graphic || graphics_.count(item.graphic->id)) continue;
+        auto ready = rasters_.find(item.graphic->id);
+        if (ready == rasters_.end() || !ready->second.job->done()) ++waitedFor_;
+        ask(*item.graphic, true);
+    }
     Matrix screen = Matrix::scale(sx_, sy_);
     Matrix unscale = Matrix::scale(1 / sx_, 1 / sy_);
     struct Placed {
@@ -253,22 +299,66 @@ void Canvas::draw(const DrawList& list) {
     for (size_t i = first; i < placed.size(); ++i) put(*placed[i].t, placed[i].k, placed[i].alpha, placed[i].cover);
     drawn_ = int(placed.size() - first);
     skipped_ = int(first);
+    lookAhead(list);
+    lookAhead(ahead);
     evict();
+}
+
+void Canvas::lookAhead(const DrawList& ahead) {
+    for (auto& item : ahead) {
+        if (!item.graphic) continue;
+        const Graphic& g = *item.graphic;
+        // Hit masks are small and kept with the art: every one is made ahead of its tap.
+        if (masksAsked_.insert(g.id).second) {
+            auto mask = std::make_shared<Graphic>(g);
+            workers_.add([mask] { mask->makeMask(); }, false);
+        }
+        if (auto it = graphics_.find(g.id); it != graphics_.end()) {
+            it->second.wanted = draws_;
+        } else if (auto r = rasters_.find(g.id); r != rasters_.end()) {
+            r->second.wanted = draws_;
+        } else if (held_ + readyBytes_ + estimate(g) <= budget_) {
+            ask(g, false).wanted = draws_;
+        }
+    }
 }
 
 void Canvas::evict() {
     // A picture's pixels go with it: one that was not drawn this time is dropped now.
-    for (auto* cache : {&graphics_, &texts_, &pictures_}) {
-        long keep = cache == &pictures_ ? 0 : kKeepDraws;
-        for (auto it = cache->begin(); it != cache->end();) {
-            if (draws_ - it->second.used > keep) {
-                SDL_DestroyTexture(it->second.texture);
-                it = cache->erase(it);
-            } else {
-                ++it;
-            }
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.used == draws_) {
+            ++it;
+            continue;
         }
+        held_ -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
     }
+    // Rasters made ahead for what is no longer on the stage.
+    if (release_) {
+        std::vector<std::uint64_t> stale;
+        for (auto& [id, r] : rasters_)
+            if (r.wanted != draws_) stale.push_back(id);
+        for (auto id : stale) dropRaster(id);
+    }
+    // Least recently shown first, what is held ahead after the rest; never what this
+    // draw shows. After a release, all that this draw neither shows nor holds ahead.
+    while (true) {
+        std::unordered_map<std::uint64_t, Texture>* cache = nullptr;
+        std::unordered_map<std::uint64_t, Texture>::iterator oldest;
+        auto rank = [&](const Texture& t) { return std::pair{t.wanted == draws_, t.used}; };
+        for (auto* c : {&graphics_, &texts_})
+            for (auto it = c->begin(); it != c->end(); ++it) {
+                if (it->second.used == draws_ || (release_ && held_ + readyBytes_ <= budget_ && it->second.wanted == draws_))
+                    continue;
+                if (!cache || rank(it->second) < rank(oldest->second)) cache = c, oldest = it;
+            }
+        if (!cache || (!release_ && held_ + readyBytes_ <= budget_)) break;
+        held_ -= oldest->second.bytes;
+        SDL_DestroyTexture(oldest->second.texture);
+        cache->erase(oldest);
+    }
+    release_ = false;
 }
 
 SDL_Surface* Canvas::read() const {

@@ -262,6 +262,15 @@ void Clip::collect(DrawList& out, const Matrix& global, double parentAlpha) cons
     });
 }
 
+void Clip::collectHidden(DrawList& out, const Matrix& global) const {
+    forEachShown([&](const Shown& s) {
+        if (!s.object) return;
+        Matrix m = global * s.object->matrix();
+        if (!s.object->visible) s.object->collect(out, m, 1);
+        else if (auto* c = dynamic_cast<const Clip*>(s.object)) c->collectHidden(out, m);
+    });
+}
+
 Box Clip::bounds(const Matrix& global) const {
     Box b;
     forEachShown([&](const Shown& s) {

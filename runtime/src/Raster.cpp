@@ -33,30 +33,36 @@ SDL_Surface* rasterise(const Graphic& g, double sx, double sy, bool forHit) {
     return s;
 }
 
-bool Graphic::hit(Point p) const {
-    // One pixel per design unit, or coarser for a drawing too large for that.
-    const double scale = std::min(1.0, (kMaskSide - 1) / std::max(bounds.w, bounds.h));
-    if (!masked) {
-        masked = true;
-        if (SDL_Surface* s = rasterise(*this, scale, scale, true)) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-            if (rgba) {
-                maskW = rgba->w;
-                maskH = rgba->h;
-                mask.resize(size_t(maskW) * size_t(maskH));
-                for (int y = 0; y < maskH; ++y) {
-                    auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-                    for (int x = 0; x < maskW; ++x) mask[size_t(y) * size_t(maskW) + size_t(x)] = row[x * 4 + 3] > 0;
-                }
-                SDL_FreeSurface(rgba);
-            }
+namespace {
+// One pixel per design unit, or coarser for a drawing too large for that.
+double maskScale(const Box& bounds) { return std::min(1.0, (kMaskSide - 1) / std::max(bounds.w, bounds.h)); }
+}  // namespace
+
+void Graphic::makeMask() const {
+    std::call_once(mask->made, [this] {
+        const double scale = maskScale(bounds);
+        SDL_Surface* s = rasterise(*this, scale, scale, true);
+        if (!s) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return;
+        mask->w = rgba->w;
+        mask->h = rgba->h;
+        mask->bits.resize(size_t(mask->w) * size_t(mask->h));
+        for (int y = 0; y < mask->h; ++y) {
+            auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < mask->w; ++x) mask->bits[size_t(y) * size_t(mask->w) + size_t(x)] = row[x * 4 + 3] > 0;
         }
-    }
+        SDL_FreeSurface(rgba);
+    });
+}
+
+bool Graphic::hit(Point p) const {
+    makeMask();
+    const double scale = maskScale(bounds);
     const double mx = std::floor((p.x - bounds.x) * scale), my = std::floor((p.y - bounds.y) * scale);
-    if (!(mx >= 0 && my >= 0 && mx < maskW && my < maskH)) return false;
-    const int x = int(mx), y = int(my);
-    return mask[size_t(y) * size_t(maskW) + size_t(x)] != 0;
+    if (!(mx >= 0 && my >= 0 && mx < mask->w && my < mask->h)) return false;
+    return mask->bits[size_t(my) * size_t(mask->w) + size_t(mx)] != 0;
 }
 
 }  // namespace fr

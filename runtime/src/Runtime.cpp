@@ -69,7 +69,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         throw StartError("the font " + options_.font + " cannot be read as a font");
     }
     Classes::useArt(art_.get());
-    canvas_ = std::make_unique<Canvas>(renderer_);
+    canvas_ = std::make_unique<Canvas>(renderer_, Workers::threadsForThisMachine());
     std::vector<std::string> soundFolders;
     for (auto& r : options_.assets) soundFolders.push_back((r / "sounds").string());
     audio_ = std::make_unique<Audio>(soundFolders);
@@ -108,7 +108,7 @@ bool Runtime::render(bool force) {
     std::uint64_t sig = Canvas::signature(list);
     if (!force && sig == lastSignature_ && framesDrawn_ > 0) return false;
     lastSignature_ = sig;
-    canvas_->draw(list);
+    canvas_->draw(list, stage_.hiddenList());
     if (window_) SDL_RenderPresent(renderer_);
     ++framesDrawn_;
     return true;

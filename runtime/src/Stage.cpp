@@ -212,6 +212,12 @@ void Stage::key(Key k) {
     settle();
 }
 
+DrawList Stage::hiddenList() const {
+    DrawList out;
+    root_->collectHidden(out, root_->matrix());
+    return out;
+}
+
 DrawList Stage::drawList() const {
     DrawList out;
     root_->collect(out, root_->matrix(), 1);

@@ -103,7 +103,10 @@ void main::showWindow(const std::string& name, bool replace, WindowArgs args, bo
 
 void main::removeWindow(const std::string& name) {
     DisplayObject* gone = name.empty() ? (numChildren() ? &childAt(numChildren() - 1) : nullptr) : childNamed(name);
-    if (gone) removeChild(*gone);
+    if (!gone) return;
+    // A level that ends takes its pictures with it.
+    if (gone->name == "level") Runtime::get().canvas().release();
+    removeChild(*gone);
 }
 
 void main::showLevel(int index) {

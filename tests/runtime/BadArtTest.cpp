@@ -75,7 +75,7 @@ TEST(BadArt, AHugeDrawingHitsThroughABoundedMask) {
     const Graphic& g = symbol->graphics.at(0);
     EXPECT_TRUE(g.hit({100, -100}));
     EXPECT_FALSE(g.hit({100, 100}));
-    EXPECT_LE(std::size_t(g.maskW) * std::size_t(g.maskH), std::size_t(2048 * 2048));
+    EXPECT_LE(std::size_t(g.mask->w) * std::size_t(g.mask->h), std::size_t(2048 * 2048));
 }
 
 }  // namespace
