@@ -1,0 +1,37 @@
+#include "scene06_5.h"
+
+#include "fr/Classes.h"
+#include "names.h"
+
+namespace fr::level06 {
+
+FR_CLASS(scene06_5, "h1", "h2", "h3", "it1", "it2", "glow_mc");
+
+void scene06_5::setup() {
+    hide("h2");
+    resetScene();
+    onTapOf("h1", [this] {
+        playSound("find");
+        hide({"it1", "h1"});
+        show({"h2", in(Room, "slapa_mc")});
+    });
+    onTapOf("h2", [this] {
+        hide({"it2", "h2"});
+        show("h3");
+        playSound("find");
+    });
+    onTapOf("h3", [this] {
+        show("glow_mc");
+        hide("h3");
+        show(in(Box, "q2"));
+        playSound("ok");
+        passAnswer(FindEagle);
+    });
+}
+
+void scene06_5::resetScene() {
+    hide({"h2", "h3", "glow_mc"});
+    show({"h1", "it1", "it2"});
+}
+
+}  // namespace fr::level06
