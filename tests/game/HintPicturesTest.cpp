@@ -77,7 +77,8 @@ fs::path picture(const fs::path& folder, const char* language, int step) {
 
 int runTool(const fs::path& script, const fs::path& folder) {
     const fs::path tool = fs::path(build::buildAssets).parent_path() / "tools" / "hint-pictures";
-    const std::string command = tool.string() + " 1 " + script.string() + " " + folder.string() + " 2>/dev/null";
+    // A cross build's tool runs under its emulator, as the build runs it.
+    const std::string command = std::string(FR_EMULATOR " ") + tool.string() + " 1 " + script.string() + " " + folder.string() + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
