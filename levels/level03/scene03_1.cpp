@@ -12,7 +12,7 @@ public:
 };
 
 FR_CLASS(scene03_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "box_mc", "kruk_mc", "green_mc",
-         "ok_mc");
+         "ok_mc", "knife_mc");
 
 void scene03_1::setup() {
     // The hook and the chain make the tackle for the pulley.
