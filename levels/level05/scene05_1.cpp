@@ -1,0 +1,28 @@
+// The room: the fireplace, the window between its curtains, the chest, the table with the
+// candle and the stone tablet, the carpet and the exit door.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level05 {
+
+class scene05_1 : public Scene {
+public:
+    void setup() override;
+};
+
+FR_CLASS(scene05_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7", "goto8", "gotoWin", "door_mc",
+         "cover_mc", "left_mc", "right_mc", "paint_mc", "table_mc", "tablepiece_mc", "candle_mc");
+
+void scene05_1::setup() {
+    // The two halves of the door key.
+    level().addItemCombination(KeyBow, KeyBit, Key);
+    hide({"door_mc", "cover_mc", "left_mc", "right_mc", "paint_mc", "table_mc", "tablepiece_mc", "gotoWin"});
+    arrows(6);
+    // Looking at the carpet counts, whether or not the safe gets opened.
+    arrow("goto7", Carpet, [this] { passAnswer(OpenCarpet); });
+    arrow("goto8", Door);
+    exit();
+}
+
+}  // namespace fr::level05

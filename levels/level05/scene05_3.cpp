@@ -1,0 +1,26 @@
+// The fireplace: the poker fishes the tablet's piece out of the embers; the fire lights the candle.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level05 {
+
+class scene05_3 : public Scene {
+public:
+    void setup() override {
+        onTapOf("h1", [this] {
+            if (!useItem(Poker)) return;
+            hide("h1");
+            apply({.hide = {"it1"}, .step = TakePiece}, TabletPiece);
+        });
+        onTapOf("h2", [this] {
+            if (!useItem(Candle)) return;
+            hide("h2");
+            level().addItem(LitCandle);
+        });
+    }
+};
+
+FR_CLASS(scene05_3, "h1", "h2", "it1");
+
+}  // namespace fr::level05

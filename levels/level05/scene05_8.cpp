@@ -1,0 +1,30 @@
+#include "scene05_8.h"
+
+#include "fr/Classes.h"
+#include "fr/CloseUp.h"
+#include "names.h"
+
+namespace fr::level05 {
+
+FR_CLASS(scene05_8, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc");
+
+void scene05_8::setup() {
+    hide({"it1", "it2", "it3", "puzzle_mc", "h2", "h3"});
+    onTapOf("h1", [this] {
+        show({"it3", "h2"});
+        hide("h1");
+        show(in(Room, "cover_mc"));
+        playSound("find");
+    });
+    CloseUp::openedBy(*this, "h2", "puzzle_mc");
+    take("h3", KeyBit, {.hide = {"it1"}});
+}
+
+void scene05_8::winPuzzle() {
+    playSound("ok");
+    hide("h2");
+    show({"it2", "h3", "it1"});
+    level().returnScene(Room).clip("cover_mc").gotoAndStop(2);
+}
+
+}  // namespace fr::level05

@@ -1,0 +1,76 @@
+// The safe's light grid: the red button starts a run, then each cell lights when tapped as
+// it blinks, one cell drawn at a time from those still dark; a wrong cell darkens them all.
+#include <string>
+#include <vector>
+
+#include "fr/Buttons.h"
+#include "fr/Classes.h"
+#include "fr/CloseUp.h"
+#include "fr/Random.h"
+#include "scene05_8.h"
+
+namespace fr::level05 {
+
+class scene05_8_puzzle_152 : public CloseUp {
+public:
+    void setup() override;
+
+private:
+    void tapCell(int n);
+    void startRun();
+    void blinkNext();
+    void endRun();
+    Clip& cell(int n) const { return clip("q" + std::to_string(n)); }
+
+    static constexpr int kRed = 6;
+    std::vector<int> allArr;  // cells still to light, ascending
+    int nextQ = -1;
+    int startedFrom = -1;
+};
+
+FR_CLASS(scene05_8_puzzle_152, "q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9", "close_bt");
+
+void scene05_8_puzzle_152::setup() {
+    CloseUp::setup();
+    for (int n = 1; n <= 9; ++n) {
+        makeButton(cell(n));
+        cell(n).onTap([this, n] { tapCell(n); });
+    }
+    endRun();
+}
+
+void scene05_8_puzzle_152::tapCell(int n) {
+    playSound("click_puzzle_btn");
+    if (startedFrom < 0) {
+        if (n == kRed) return startRun();
+        return cell(n).gotoAndPlay(2);
+    }
+    if (n != nextQ) return endRun();
+    cell(n).gotoAndStop(2);
+    if (!allArr.empty()) return blinkNext();
+    visible = false;
+    scene<scene05_8>().winPuzzle();
+}
+
+void scene05_8_puzzle_152::startRun() {
+    // A cell tapped before the run still blinks: it would stand beside the one to tap.
+    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop(1);
+    cell(kRed).gotoAndStop(2);
+    startedFrom = kRed;
+    allArr = {1, 2, 3, 4, 5, 7, 8, 9};
+    blinkNext();
+}
+
+void scene05_8_puzzle_152::blinkNext() {
+    nextQ = Random::game().takeOne(allArr);
+    cell(nextQ).gotoAndPlay(2);
+}
+
+void scene05_8_puzzle_152::endRun() {
+    allArr = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    nextQ = -1;
+    startedFrom = -1;
+    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop(1);
+}
+
+}  // namespace fr::level05
