@@ -3,6 +3,7 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
+#include "reveal.h"
 
 namespace fr::level05 {
 
@@ -10,12 +11,7 @@ class scene05_5 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        onTapOf("h1", [this] {
-            playSound("find");
-            show("it2");
-            hide("h1");
-            show({"h2", in(Room, "left_mc")});
-        });
+        reveal(*this, "h1", {.show = {"it2", "h2", in(Room, "left_mc")}});
         use("h2", LitCandle, {.show = {"it1"}, .step = ReadOrder});
     }
 };

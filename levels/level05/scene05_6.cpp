@@ -2,6 +2,7 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
+#include "reveal.h"
 
 namespace fr::level05 {
 
@@ -9,12 +10,7 @@ class scene05_6 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        onTapOf("h1", [this] {
-            playSound("find");
-            show({"it1", "it2"});
-            hide("h1");
-            show("h2");
-        });
+        reveal(*this, "h1", {.show = {"it1", "it2", "h2"}});
         take("h2", Painting, {.hide = {"it1"}});
     }
 };
