@@ -5,6 +5,8 @@ packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk python3 fonttools xvfb xauth
+  # The fuzz targets' compiler and its libFuzzer.
+  clang libclang-rt-14-dev
   # The 64-bit ARM build, run under qemu.
   g++-aarch64-linux-gnu qemu-user
   # The check of the Android manifest and of a package of the assets.

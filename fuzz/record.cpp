@@ -1,0 +1,80 @@
+// A save record file as the game finds it at start: opened, read, repaired and written,
+// then read back as the next start would. What the repair may do: fill in what is
+// damaged with the first start's values and open level 1 or a level after a done one.
+// It must never unlock anything else, lower a stored state, or write a record that the
+// next start finds damaged or repairs again.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "ScratchFolder.h"
+#include "fr/Record.h"
+#include "fr/Store.h"
+
+namespace {
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path f = fr::fuzz::scratchFolder("record");
+    return f;
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "record: %s\n", what.c_str());
+    std::abort();
+}
+
+// The stored states the repair may trust: the leading entries that are states in range.
+std::vector<int> trusted(const nlohmann::json& stored, int highest) {
+    std::vector<int> out;
+    if (!stored.is_array()) return out;
+    for (auto& v : stored) {
+        if (out.size() == 15 || !v.is_number_integer() || v < 0 || v > highest) break;
+        out.push_back(v.get<int>());
+    }
+    return out;
+}
+
+void checkRepair(const nlohmann::json& stored, const fr::Record::States& levels) {
+    const std::vector<int> kept = trusted(stored, 2);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int v = levels[i];
+        if (v < 0 || v > 2) fail("level " + std::to_string(i) + " has the state " + std::to_string(v));
+        const bool opened = v == 1 && (i == 0 || levels[i - 1] == 2);
+        if (i < kept.size() && v < kept[i]) fail("level " + std::to_string(i) + " lost its state");
+        if (v > 0 && !(i < kept.size() && v == kept[i]) && !opened)
+            fail("level " + std::to_string(i) + " was unlocked by the repair");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The store reports every damaged file on standard error; a million of them say nothing.
+    static std::ostringstream quiet;
+    std::cerr.rdbuf(quiet.rdbuf());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fr::fuzz::clear(folder());
+    std::ofstream(fr::LocalStore::fileOf(folder(), "record"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+
+    fr::LocalStore store(folder(), "record");
+    bool repaired = false;
+    const fr::Record record = fr::Record::read(store.get("saveGame"), store.get("tipsState"), repaired);
+    checkRepair(store.get("saveGame"), record.saveGame);
+    store.set("saveGame", record.saveGame);
+    store.set("tipsState", record.tipsState);
+    if (!store.flush()) fail("the repaired record could not be written: " + store.lastError());
+
+    fr::LocalStore next(folder(), "record");
+    if (next.setAside()) fail("the written record was set aside at the next start");
+    bool again = false;
+    const fr::Record reread = fr::Record::read(next.get("saveGame"), next.get("tipsState"), again);
+    if (again || !(reread == record)) fail("the written record does not read back whole");
+    return 0;
+}
