@@ -1,5 +1,7 @@
 #include "fr/ArtCheck.h"
 
+#include <cctype>
+#include <cmath>
 #include <map>
 
 #include "fr/Classes.h"
@@ -31,6 +33,35 @@ void checkClasses(const Symbol& s, std::vector<ArtFault>& faults, std::map<std::
         if (c.inlineSymbol && !c.className.empty()) drawn[c.className].push_back(c.inlineSymbol.get());
         if (c.inlineSymbol) checkClasses(*c.inlineSymbol, faults, drawn);
     }
+}
+
+// An inventory icon (l1_5) stays inside its slot: within 56 x 56 around its centre, the
+// width of its strokes and a unit of slack allowed.
+bool isIcon(const std::string& name) {
+    size_t i = 0;
+    auto digits = [&] {
+        size_t from = i;
+        while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i]))) ++i;
+        return i > from;
+    };
+    if (name.empty() || name[i++] != 'l' || !digits() || i >= name.size() || name[i++] != '_' || !digits()) return false;
+    return i == name.size();
+}
+
+void checkIconSize(const Symbol& s, std::vector<ArtFault>& faults) {
+    constexpr double reach = 32;  // the slot's face is 66 wide
+    Box drawn;
+    for (auto& g : s.graphics) {
+        // What the icon really draws, strokes included, one design unit at a time.
+        for (double y = std::floor(g.bounds.y) + 0.5; y < g.bounds.y + g.bounds.h; ++y)
+            for (double x = std::floor(g.bounds.x) + 0.5; x < g.bounds.x + g.bounds.w; ++x)
+                if ((std::abs(x) > reach || std::abs(y) > reach) && g.hit({x, y})) drawn = drawn.unite({x - 0.5, y - 0.5, 1, 1});
+    }
+    if (drawn.empty()) return;
+    auto at = [](double v) { return std::to_string(int(std::lround(v))); };
+    faults.push_back({s.file, s.line, "the icon draws out to x " + at(drawn.x) + " to " + at(drawn.x + drawn.w) + ", y " +
+                                          at(drawn.y) + " to " + at(drawn.y + drawn.h) +
+                                          ": an icon stays inside its slot, within -32 to 32 each way"});
 }
 
 // Holds one text to its box.
@@ -109,6 +140,8 @@ std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
     }
+    for (auto& name : art.names())
+        if (isIcon(name)) checkIconSize(*art.symbol(name), faults);
     for (auto& name : Classes::names()) {
         for (auto& rule : Classes::rules(name))
             for (const Symbol* symbol : drawn[name])

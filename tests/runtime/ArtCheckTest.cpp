@@ -50,6 +50,8 @@ TEST(ArtCheck, ReportsEveryBrokenFileWithItsLine) {
         {"outside_reference.svg", 4, "<image> is not supported"},
         {"external_entity.svg", 3, "entity declarations are not allowed"},
         {"repeated_attribute.svg", 2, "attribute stroke given twice on one <circle>"},
+        // The ring of radius 30 just fits the slot; the bar reaching x 41 does not.
+        {"l9_1.svg", 1, "the icon draws out to x 32 to 41, y -8 to 7: an icon stays inside its slot"},
     };
     for (auto& e : expected) {
         bool found = false;
