@@ -36,8 +36,9 @@ public:
 // Reads the listed art files (asset paths) and holds them to the format and to the code:
 // XML errors, repeated attributes, duplicate ids, unknown data-symbol or data-class, bad
 // frame numbers, references outside the art, the instance names registered classes look
-// up, and every text (static, a field's first text, and the shown texts) against its
-// box, measured with the game's font, which must be open.
+// up, every inventory icon against its slot, and every text (static, a field's first
+// text, and the shown texts) against its box, measured with the game's font, which must
+// be open.
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files);
 // The part of that which holds a loaded library to the registered classes: unknown
 // data-class names and the instance names each class looks up.

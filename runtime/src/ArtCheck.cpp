@@ -140,8 +140,6 @@ std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
     }
-    for (auto& name : art.names())
-        if (isIcon(name)) checkIconSize(*art.symbol(name), faults);
     for (auto& name : Classes::names()) {
         for (auto& rule : Classes::rules(name))
             for (const Symbol* symbol : drawn[name])
@@ -169,6 +167,8 @@ std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
         for (auto& name : art.names()) measureTexts(*art.symbol(name), faults);
         measureShownTexts(art, faults);
     }
+    for (auto& name : art.names())
+        if (isIcon(name)) checkIconSize(*art.symbol(name), faults);
     for (auto& f : checkClasses(art)) faults.push_back(std::move(f));
     return faults;
 }
