@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -345,6 +347,21 @@ void Playtest::addGeneric() {
         if (!t) return why.empty() ? a[0] + " is not a text field" : why;
         if (t->text != a[1]) return "the text is \"" + t->text + "\"";
         return "";
+    });
+    add("expect colour", [this](const Args& a) -> std::string {
+        unsigned long want = 0;
+        char* end = nullptr;
+        // Written without '#', which starts a comment.
+        if (a.size() == 2 && a[1].size() == 6 && std::isxdigit((unsigned char)a[1][0]))
+            want = std::strtoul(a[1].c_str(), &end, 16);
+        if (!end || *end) return "expects PATH RRGGBB, six hexadecimal digits";
+        std::string why;
+        auto* t = dynamic_cast<TextField*>(resolve(a[0], why));
+        if (!t) return why.empty() ? a[0] + " is not a text field" : why;
+        if (t->format.color == want) return "";
+        char seen[8];
+        std::snprintf(seen, sizeof seen, "%06X", unsigned(t->format.color & 0xffffff));
+        return std::string("the colour is ") + seen;
     });
     add("expect sounds", [this](const Args& a) -> std::string {
         auto heard = takeSounds();

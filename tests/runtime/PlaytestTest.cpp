@@ -50,6 +50,7 @@ TEST_F(PlaytestTest, TapsThroughTheFixtureScene) {
                   "expect frame scene/door 2\n"
                   "expect shown scene/door/gotoWin\n"
                   "expect text scene/txt \"欢迎 Welcome\"\n"
+                  "expect colour scene/txt FFFFFF\n"
                   "wait 100\n"
                   "frames 3\n"
                   "restart\n"
@@ -72,6 +73,9 @@ TEST_F(PlaytestTest, FailuresNameFileLineCommandAndReason) {
         {"expect frame scene/door 2\n", "fixture.play:1: expect frame scene/door 2: frame 1\n"},
         {"expect text scene/txt \"Hello\"\n",
          "fixture.play:1: expect text scene/txt Hello: the text is \"欢迎 Welcome\"\n"},
+        {"expect colour scene/txt 00ff00\n", "fixture.play:1: expect colour scene/txt 00ff00: the colour is FFFFFF\n"},
+        {"expect colour scene/txt green\n", "fixture.play:1: expect colour scene/txt green: expects PATH RRGGBB, six hexadecimal digits\n"},
+        {"expect colour scene/door FFFFFF\n", "fixture.play:1: expect colour scene/door FFFFFF: scene/door is not a text field\n"},
         {"jump scene/h1\n", "fixture.play:1: jump scene/h1: unknown command \"jump\"\n"},
         {"expect smell roses\n", "fixture.play:1: expect smell roses: unknown command \"expect smell\"\n"},
         {"expect text scene/txt \"open\n", "fixture.play:1: expect text scene/txt \"open: a quoted text is not closed\n"},
