@@ -1,0 +1,34 @@
+// The room: the box on the left, the drums, the big white jar, the carpet, the chest and
+// the bamboo door.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level10 {
+
+class scene10_1 : public Scene {
+public:
+    void setup() override;
+};
+
+FR_CLASS(scene10_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "item1_mc", "item2_mc", "item3_mc", "box_mc",
+         "sunduk_mc", "door_mc", "rope_mc");
+
+void scene10_1::setup() {
+    level().addItemCombination(Jar, Jar, TwoJars);
+    level().addItemCombination(TwoJars, Jar, ThreeJars);
+    level().addItemCombination(Dustpan, Rope, HangingDustpan, [this] { passAnswer(TieRope); });
+    hide({"box_mc", "sunduk_mc", "door_mc"});
+    // The drawing's close-up is shut whenever the player walks up to the carpet.
+    onTapOf("goto1", [this] {
+        hide(in(Carpet, "uu_mc"));
+        level().showScene(Carpet);
+    });
+    arrow("goto2", Chest, [this] { passAnswer(OpenChest); });
+    arrow("goto3", WhiteJar);
+    arrow("goto4", LeftBox);
+    arrow("goto5", Drums);
+    arrow("goto6", BambooDoor);
+}
+
+}  // namespace fr::level10

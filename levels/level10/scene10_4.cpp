@@ -1,0 +1,21 @@
+// The big white jar, full of stones, a rope tied behind it.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level10 {
+
+class scene10_4 : public Scene {
+public:
+    void setup() override {
+        use("h1", Knife, {.hide = {"it1", in(Room, "rope_mc")}, .then = [this] { level().addItem(Rope); }});
+        use("h2", ThreeJars, {.then = [this] {
+                                  level().addItem(FilledJars);
+                                  passAnswer(FillJars);
+                              }});
+    }
+};
+
+FR_CLASS(scene10_4, "h1", "h2", "it1");
+
+}  // namespace fr::level10
