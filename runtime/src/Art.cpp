@@ -21,6 +21,8 @@ constexpr double kAscent = 1.16;
 
 std::atomic<std::uint64_t> nextGraphicId{1};
 
+// Many times the largest drawing of the game; the reader keeps several copies of a file.
+constexpr std::size_t kLargestFile = std::size_t(4) << 20;
 // Deeper than any drawing nests its groups, shallow enough for the recursive walks.
 constexpr int kDeepest = 64;
 // Frames of one timeline: far more than any animation of the game has.
@@ -105,6 +107,10 @@ public:
 
     std::shared_ptr<Symbol> read() {
         size_t before = faults_.size();
+        if (text_.size() > kLargestFile) {
+            fault(1, "larger than " + std::to_string(kLargestFile >> 20) + " MiB, more than any drawing needs");
+            return nullptr;
+        }
         if (text_.find("<!ENTITY") != std::string::npos) fault(int(lines_.line(ptrdiff_t(text_.find("<!ENTITY")))), "entity declarations are not allowed");
         pugi::xml_document doc;
         auto result = doc.load_buffer(text_.data(), text_.size(), pugi::parse_default, pugi::encoding_utf8);

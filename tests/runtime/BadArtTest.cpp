@@ -25,6 +25,7 @@ TEST(BadArt, EachFaultIsNamedWithItsLine) {
     struct Case {
         std::string body;
         const char* phrase;
+        int line = 2;
     } cases[] = {
         {"<path d=\"M -11.2 0 H 11r\"/>", "unknown command \"r\""},
         {"<path d=\"M0 0Z5\"/>", "Z takes no numbers"},
@@ -39,6 +40,7 @@ TEST(BadArt, EachFaultIsNamedWithItsLine) {
         {"<g id=\"a\" transform=\"scale(-nan)\"><rect width=\"1\" height=\"1\"/></g>", "bad transform"},
         {"<text font-size=\"1e9\">big</text>", "font size out of range"},
         {"<g data-frame=\"1-2000000000\"><rect width=\"1\" height=\"1\"/></g>", "bad frame number"},
+        {"<!--" + std::string(5 << 20, '-') + "-->", "larger than 4 MiB", 1},
     };
     for (auto& c : cases) {
         std::vector<ArtFault> faults;
@@ -46,8 +48,9 @@ TEST(BadArt, EachFaultIsNamedWithItsLine) {
         auto symbol = ArtLibrary::parse("bad.svg", text, faults);
         EXPECT_EQ(symbol, nullptr) << c.phrase;
         ASSERT_FALSE(faults.empty()) << c.phrase;
-        EXPECT_EQ(faults[0].line, 2) << faults[0].message();
-        EXPECT_NE(faults[0].message().find("bad.svg:2: "), std::string::npos) << faults[0].message();
+        EXPECT_EQ(faults[0].line, c.line) << faults[0].message();
+        EXPECT_NE(faults[0].message().find("bad.svg:" + std::to_string(c.line) + ": "), std::string::npos)
+            << faults[0].message();
         EXPECT_NE(faults[0].what.find(c.phrase), std::string::npos) << faults[0].message();
     }
 }
