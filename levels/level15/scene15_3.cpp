@@ -1,0 +1,42 @@
+#include "scene15_3.h"
+
+#include <string>
+
+#include "fr/Classes.h"
+#include "names.h"
+
+namespace fr::level15 {
+
+FR_CLASS(scene15_3, "h1", "it1", "q1", "q2", "q3", "q4", "q5", "q6", "l1", "l2", "l3", "l4", "l5", "l6");
+
+void scene15_3::setup() {
+    hide({"q1", "q2", "q3", "q4", "q5", "q6", "it1"});
+    hideBeam();
+    beam.reset();
+    use("h1", Mirror, {.show = {"it1", in(Hall, "it2")}, .then = [this] { setupPuzzle(); }});
+}
+
+void scene15_3::setupPuzzle() {
+    show({"q1", "q2", "q3", "q4", "q5", "q6"});
+    beam.arm(*this, "q", 6, "level_switch", [this](int, OrderInput::Tap tap) {
+        switch (tap) {
+        case OrderInput::Tap::Next: return show("l" + std::to_string(beam.entered().size()));
+        case OrderInput::Tap::Wrong: return hideBeam();
+        case OrderInput::Tap::Done: return winPuzzle();
+        }
+    });
+}
+
+void scene15_3::winPuzzle() {
+    show({"l5", "l6"});
+    playSound("ok");
+    hide({"q1", "q2", "q3", "q4", "q5", "q6"});
+    show({in(Root, "light_mc"), in(Root, "h1"), in(Hall, "beam_mc")});
+    passAnswer(LeadBeam);
+}
+
+void scene15_3::hideBeam() {
+    for (int k = 1; k <= 6; ++k) hide("l" + std::to_string(k));
+}
+
+}  // namespace fr::level15

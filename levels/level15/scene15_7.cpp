@@ -1,0 +1,19 @@
+#include "scene15_7.h"
+
+#include "fr/Classes.h"
+#include "names.h"
+
+namespace fr::level15 {
+
+FR_CLASS(scene15_7, "it1", "gotoWin");
+
+void scene15_7::setup() {
+    hide({"it1", "gotoWin"});
+    exit();
+}
+
+void scene15_7::enableWin() {
+    show({"it1", "gotoWin", in(Hall, "gate_mc")});
+}
+
+}  // namespace fr::level15
