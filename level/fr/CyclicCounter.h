@@ -34,6 +34,8 @@ public:
         const char* sound = "click_puzzle_btn";
         // Taps on these turn the pieces of the same place, when the pieces do not take them.
         std::vector<std::string> tapAreas;
+        // Tap area k turns these pieces together, each by one; empty: each area its own piece.
+        std::vector<std::vector<size_t>> moves;
         std::function<void()> solved;               // once all are right, after they lock
         std::function<void(size_t piece)> turned;   // after every turn and its test
     };
@@ -44,8 +46,10 @@ public:
     int value(size_t piece) const { return values_.at(piece); }
     // Sets a piece without a sound or a test: a deal.
     void set(size_t piece, int value);
-    // What a tap on the piece does.
+    // What a tap on the piece (or tap area) does.
     void turn(size_t piece);
+    // Turns what a tap on the area turns, without a sound or a test: a deal.
+    void move(size_t area);
     bool isRight() const;
     // The pieces stop reacting and lose their button look.
     void lock();
@@ -54,6 +58,7 @@ public:
 private:
     Clip& piece(size_t k) const { return holder_->clip(pieces_[k]); }
     Clip& tapArea(size_t k) const;
+    std::vector<size_t> moved(size_t area) const;
     void lock(size_t k);
 
     Clip* holder_ = nullptr;

@@ -27,6 +27,8 @@ void CyclicCounter::arm(Clip& holder, std::vector<std::string> pieces, Options o
         throw ArtError(holder.describe() + ": a counter needs one right value per piece");
     if (!options.tapAreas.empty() && options.tapAreas.size() != pieces.size())
         throw ArtError(holder.describe() + ": a counter needs one tap area per piece");
+    if (!options.moves.empty() && options.moves.size() != pieces.size())
+        throw ArtError(holder.describe() + ": a counter needs the pieces each tap area turns");
     holder_ = &holder;
     pieces_ = std::move(pieces);
     options_ = std::move(options);
@@ -49,11 +51,20 @@ void CyclicCounter::set(size_t k, int value) {
     options_.look(piece(k), value);
 }
 
+std::vector<size_t> CyclicCounter::moved(size_t area) const {
+    return options_.moves.empty() ? std::vector<size_t>{area} : options_.moves.at(area);
+}
+
+void CyclicCounter::move(size_t area) {
+    for (size_t k : moved(area)) set(k, values_.at(k) == options_.last ? options_.first : values_[k] + 1);
+}
+
 void CyclicCounter::turn(size_t k) {
     GameRoot::get().playSound(options_.sound);
-    int next = values_.at(k) == options_.last ? options_.first : values_[k] + 1;
-    set(k, next);
-    if (options_.eachLocks && next == options_.right.at(k)) lock(k);
+    move(k);
+    if (options_.eachLocks)
+        for (size_t p : moved(k))
+            if (values_[p] == options_.right.at(p)) lock(p);
     if (!locked_ && !options_.right.empty() && isRight()) {
         lock();
         if (options_.solved) options_.solved();

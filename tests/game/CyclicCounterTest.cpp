@@ -121,5 +121,35 @@ TEST(CyclicCounter, ADealSetsAPieceWithoutASoundOrATest) {
     EXPECT_EQ(board.game.takeSounds(), std::vector<std::string>{"click_puzzle_btn"});
 }
 
+TEST(CyclicCounter, ATapAreaThatMovesSeveralPiecesTurnsThemTogether) {
+    Board board(3, "FreeTip");
+    CyclicCounter counter;
+    int solved = 0;
+    // Area 1 moves pieces 1 and 3, area 2 pieces 2 and 3, area 3 piece 2 alone.
+    counter.arm(*board.holder, {"q1", "q2", "q3"},
+                {.first = 1, .last = 2, .look = CyclicCounter::asFrame(), .right = {2, 1, 1},
+                 .tapAreas = {"h1", "h2", "h3"}, .moves = {{0, 2}, {1, 2}, {1}}, .solved = [&] { ++solved; }});
+    board.game.takeSounds();
+    // A quiet move: no sound, no test.
+    counter.move(2);
+    EXPECT_EQ(counter.value(1), 2);
+    EXPECT_EQ(board.holder->clip("q2").currentFrame(), 2);
+    EXPECT_TRUE(board.game.takeSounds().empty());
+    // Pieces 1 and 3 come up together: 2, 2, 2 has two pieces wrong.
+    board.tap("h1");
+    EXPECT_EQ(counter.value(0), 2);
+    EXPECT_EQ(counter.value(1), 2);
+    EXPECT_EQ(counter.value(2), 2);
+    EXPECT_EQ(board.holder->clip("q3").currentFrame(), 2);
+    EXPECT_EQ(solved, 0);
+    // One tap wraps both of them: right, tested once the whole tap is done.
+    board.tap("h2");
+    EXPECT_EQ(counter.value(1), 1);
+    EXPECT_EQ(counter.value(2), 1);
+    EXPECT_EQ(solved, 1);
+    EXPECT_TRUE(counter.locked());
+    EXPECT_EQ(board.game.takeSounds(), (std::vector<std::string>{"click_puzzle_btn", "click_puzzle_btn"}));
+}
+
 }  // namespace
 }  // namespace fr
