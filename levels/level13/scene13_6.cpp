@@ -1,0 +1,31 @@
+#include "scene13_6.h"
+
+#include "fr/Classes.h"
+#include "fr/CloseUp.h"
+#include "names.h"
+
+namespace fr::level13 {
+
+FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc");
+
+void scene13_6::setup() {
+    hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin"});
+    use("h1", Axe, {.show = {"it1", "h2", in(Cave, "light_mc")}});
+    use("h2", StoneBlock, {.show = {"it2", "h3"}, .step = SetBlock});
+    CloseUp::openedBy(*this, "h3", "puzzle_mc");
+    onTapOf("h4", [this] {
+        playSound("stone_door");
+        hide("h4");
+        apply({.show = {"win_mc", "gotoWin"}, .hide = {in(Cave, "door_mc")}, .step = OpenDoor});
+    });
+    exit();
+}
+
+void scene13_6::winPuzzle() {
+    hide("puzzle_mc");
+    playSound("ok");
+    hide("h3");
+    show("h4");
+}
+
+}  // namespace fr::level13
