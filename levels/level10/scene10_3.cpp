@@ -11,13 +11,13 @@ FR_CLASS(scene10_3, "h1", "h2", "it1", "it2", "puzzle_mc");
 void scene10_3::setup() {
     hide({"it1", "it2", "puzzle_mc", "h2"});
     CloseUp::openedBy(*this, "h1", "puzzle_mc");
-    take("h2", Knife, {.hide = {"it1"}, .step = TakeKnife});
+    take("h2", Knife, {.hide = {"it1", in(Room, "item5_mc")}, .step = TakeKnife});
 }
 
 void scene10_3::winPuzzle() {
     playSound("ok");
     hide({"h1", "puzzle_mc"});
-    show({"h2", "it1", "it2", in(Room, "sunduk_mc")});
+    show({"h2", "it1", "it2", in(Room, "sunduk_mc"), in(Room, "item5_mc")});
 }
 
 }  // namespace fr::level10

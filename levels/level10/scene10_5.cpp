@@ -12,9 +12,9 @@ public:
         onTapOf("h1", [this] {
             playSound("open_chest");
             hide("h1");
-            show({"h2", "it1", "it2", in(Room, "box_mc")});
+            show({"h2", "it1", "it2", in(Room, "box_mc"), in(Room, "item4_mc")});
         });
-        take("h2", Jar, {.hide = {"it1"}, .step = TakeBoxJar});
+        take("h2", Jar, {.hide = {"it1", in(Room, "item4_mc")}, .step = TakeBoxJar});
     }
 };
 
