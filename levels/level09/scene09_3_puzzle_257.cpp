@@ -1,6 +1,7 @@
 #include "scene09_3_puzzle_257.h"
 
 #include <string>
+#include <vector>
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
@@ -11,6 +12,14 @@ namespace fr::level09 {
 
 FR_CLASS(scene09_3_puzzle_257, "clock1", "clock2", "clock3", "clock1/arrow_m", "clock1/arrow_h", "clock2/arrow_m",
          "clock2/arrow_h", "clock3/arrow_m", "clock3/arrow_h", "g1", "g2", "g3", "h1", "h2", "h3");
+// The hatch opens only on the clocks set: a tap area that opened it untested would hand out
+// the map piece again and again.
+FR_ART_RULE(scene09_3_puzzle_257, [](const Symbol& art) {
+    std::vector<ArtFault> faults;
+    if (int i = art.childIndex("hw"); i >= 0)
+        faults.push_back({art.file, art.children[size_t(i)].line, "the dials open the hatch only when set: no \"hw\""});
+    return faults;
+});
 
 namespace {
 constexpr int kSteps = 96;  // twelve hours in eighths
