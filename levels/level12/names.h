@@ -1,0 +1,12 @@
+#pragma once
+// The skulls' names: its items, its walkthrough steps and its scenes.
+
+namespace fr::level12 {
+
+enum Item { Stick = 1, PowerSource, Knife, Lamp, PoweredLamp, Lock };
+
+enum Step : unsigned { JoinLamp, TakeKnife, TakeStick, TakeLock, SetLock, OpenLock };
+
+enum SceneIndex { Place, FirstSkull, SecondSkull, Tree, BigStone, MiddleStone, StoneDoor };
+
+}  // namespace fr::level12

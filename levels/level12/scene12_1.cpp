@@ -1,0 +1,20 @@
+// The place: two skulls, the tree, the stone in the middle, the big stone on the right and
+// the stone door.
+#include "fr/Classes.h"
+#include "fr/Scene.h"
+#include "names.h"
+
+namespace fr::level12 {
+
+class scene12_1 : public Scene {
+public:
+    void setup() override {
+        hide({"win_mc", "it1", "stone_mc", "prohod_mc"});
+        level().addItemCombination(Lamp, PowerSource, PoweredLamp, [this] { passAnswer(JoinLamp); });
+        arrows(6);
+    }
+};
+
+FR_CLASS(scene12_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "win_mc", "it1", "stone_mc", "prohod_mc");
+
+}  // namespace fr::level12
