@@ -130,7 +130,7 @@ TEST(Level12, EitherCoinOnEitherHoleOpensTheLock) {
     }
 }
 
-TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDown) {
+TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) {
     CoinLock lock;
     simpleLevel& level = *simpleLevel::running();
     level.showScene(6);
@@ -146,6 +146,15 @@ TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDown) {
     EXPECT_EQ(level.itemsContainer[0], int(Stick));
     EXPECT_TRUE(door.child("gotoWin").visible);
     EXPECT_EQ(simpleLevel::running(), &level);
+    // With empty hands the next tap goes out, quietly: level 13 begins.
+    lock.game.takeSounds();
+    lock.game.stage().pointerDown(at);
+    lock.game.stage().pointerUp(at);
+    lock.game.stage().settle();
+    EXPECT_EQ(lock.game.controller().saveGame[11], 2);
+    ASSERT_NE(simpleLevel::running(), nullptr);
+    EXPECT_EQ(simpleLevel::running()->levelNumber, 12);
+    EXPECT_EQ(lock.game.takeSounds(), std::vector<std::string>{"click"});
 }
 
 }  // namespace
