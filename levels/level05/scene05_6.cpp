@@ -10,8 +10,8 @@ class scene05_6 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal(*this, "h1", {.show = {"it1", "it2", "h2"}});
-        take("h2", Painting, {.hide = {"it1"}});
+        reveal(*this, "h1", {.show = {"it1", "it2", "h2", in(Room, "chest_mc"), in(Room, "inchest_mc")}});
+        take("h2", Painting, {.hide = {"it1", in(Room, "inchest_mc")}});
     }
 };
 

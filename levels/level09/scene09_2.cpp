@@ -11,7 +11,7 @@ public:
         hide({"it1", "it2", "h2"});
         onTapOf("h1", [this] {
             playSound("open_chest");
-            show({"it1", "it2"});
+            show({"it1", "it2", in(Room, "cbox_mc")});
             hide("h1");
             show("h2");
         });
