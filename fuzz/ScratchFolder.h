@@ -10,12 +10,11 @@
 namespace fr::fuzz {
 
 inline std::filesystem::path scratchFolder(const char* what) {
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                            : std::filesystem::temp_directory_path();
-    std::string pattern = (base / (std::string("fr-fuzz-") + what + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder in " + base.string());
-    return pattern;
+    for (const std::filesystem::path base : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
+        std::string pattern = (base / (std::string("fr-fuzz-") + what + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data())) return pattern;
+    }
+    throw std::runtime_error("cannot make a scratch folder");
 }
 
 // Empties the folder for the next input.

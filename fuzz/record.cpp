@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
-#include <sstream>
+
+#include <SDL_log.h>
 
 #include "ScratchFolder.h"
 #include "fr/Record.h"
@@ -52,9 +52,8 @@ void checkRepair(const nlohmann::json& stored, const fr::Record::States& levels)
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The store reports every damaged file on standard error; a million of them say nothing.
-    static std::ostringstream quiet;
-    std::cerr.rdbuf(quiet.rdbuf());
+    // The store logs every damaged file; a million of them say nothing.
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
     return 0;
 }
 
