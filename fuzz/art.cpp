@@ -12,10 +12,9 @@
 
 namespace {
 
-const std::filesystem::path& folder() {
-    static const std::filesystem::path f = fr::fuzz::scratchFolder("art");
-    return f;
-}
+const fr::fuzz::ScratchFolder scratch("art");
+
+const std::filesystem::path& folder() { return scratch.path(); }
 
 void mustName(const fr::ArtFault& f, const char* file) {
     if (f.file.filename() == file && f.line >= 0 && !f.what.empty()) return;
@@ -36,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         g.hit({g.bounds.x, g.bounds.y});
     }
     // As a library: instances of itself, data-class names.
-    fr::fuzz::clear(folder());
+    scratch.clear();
     std::ofstream(folder() / "fuzz.svg", std::ios::binary) << text;
     fr::Assets::setRoots({folder()});
     fr::ArtLibrary art({"fuzz.svg"});

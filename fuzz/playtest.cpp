@@ -15,9 +15,10 @@
 
 namespace {
 
+const fr::fuzz::ScratchFolder store("playtest");
+
 struct Game {
-    std::filesystem::path store = fr::fuzz::scratchFolder("playtest");
-    fr::Runtime runtime{fr::appRuntimeOptions(true, store)};
+    fr::Runtime runtime{fr::appRuntimeOptions(true, store.path())};
     fr::GameHost host{runtime, {2}};
     fr::Playtest playtest{host};
     Game() {
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fr::stopGame(game->runtime);
-    fr::fuzz::clear(game->store);
+    store.clear();
     fr::Random::game().seed(1);
     fr::startGame(game->runtime, {2});
     std::ostringstream err;

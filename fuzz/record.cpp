@@ -16,10 +16,9 @@
 
 namespace {
 
-const std::filesystem::path& folder() {
-    static const std::filesystem::path f = fr::fuzz::scratchFolder("record");
-    return f;
-}
+const fr::fuzz::ScratchFolder scratch("record");
+
+const std::filesystem::path& folder() { return scratch.path(); }
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "record: %s\n", what.c_str());
@@ -58,7 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fr::fuzz::clear(folder());
+    scratch.clear();
     std::ofstream(fr::LocalStore::fileOf(folder(), "record"), std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
