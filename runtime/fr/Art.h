@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,15 +118,23 @@ struct ArtFault {
 
 class ArtLibrary {
 public:
-    // Reads the listed art files, paths relative to the asset root (an index's list).
-    // Faults are collected; the runtime throws the first one as an ArtError.
+    // Knows the listed art files, paths relative to the asset root (an index's list), and
+    // reads at once all but the levels' art: a level's symbols are read when first asked
+    // for, so the title never waits for the art of fifteen levels. Faults are collected;
+    // the runtime throws the first one as an ArtError.
     explicit ArtLibrary(const std::vector<std::string>& files);
 
     const std::vector<ArtFault>& faults() const { return faults_; }
-    bool has(const std::string& name) const { return symbols_.count(name) != 0; }
-    // The symbol of that name; ArtError naming it when the art lacks it.
+    bool has(const std::string& name) const { return files_.count(name) != 0; }
+    // The symbol of that name, read now if it was not; ArtError naming it when the art
+    // lacks it, or naming the file and line of a fault in it.
     std::shared_ptr<const Symbol> symbol(const std::string& name) const;
+    // Every symbol's name, read or not, but those read and found faulty.
     std::vector<std::string> names() const;
+    // Whether the symbol has been read.
+    bool read(const std::string& name) const { return symbols_.count(name) != 0; }
+    // Reads every file not read yet, collecting their faults (the art checker's way).
+    void readAll();
 
     // Parses one asset file (used by the loader and the checker); faults go to `faults`.
     static std::shared_ptr<Symbol> parse(const std::string& file, std::vector<ArtFault>& faults);
@@ -133,11 +142,15 @@ public:
     static std::shared_ptr<Symbol> parse(const std::string& file, std::string text, std::vector<ArtFault>& faults);
 
 private:
-    void checkInstances(const Symbol& s);
-    void checkCycles();
+    // Reads the file of a known name; the faults it adds go to faults_.
+    const Symbol* load(const std::string& name) const;
+    void checkInstances(const Symbol& s) const;
+    void checkCycles(const Symbol& from) const;
 
-    std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
-    std::vector<ArtFault> faults_;
+    std::map<std::string, std::string> files_;  // symbol name -> its file
+    mutable std::map<std::string, std::shared_ptr<const Symbol>> symbols_;
+    mutable std::set<std::string> broken_;  // read, and faulty
+    mutable std::vector<ArtFault> faults_;
 };
 
 }  // namespace fr

@@ -40,8 +40,10 @@ public:
 // text, and the shown texts) against its box, measured with the game's font, which must
 // be open.
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files);
-// The part of that which holds a loaded library to the registered classes: unknown
-// data-class names and the instance names each class looks up.
-std::vector<ArtFault> checkClasses(const ArtLibrary& art);
+// The part of that which holds the art read so far to the registered classes: unknown
+// data-class names and the instance names each class looks up. A class for which
+// `readLater` holds and whose art is not read yet is left to the time its art is read.
+std::vector<ArtFault> checkClasses(const ArtLibrary& art,
+                                   const std::function<bool(const std::string&)>& readLater = nullptr);
 
 }  // namespace fr

@@ -481,26 +481,53 @@ std::shared_ptr<Symbol> ArtLibrary::parse(const std::string& file, std::string t
     return Reader(file, std::move(text), faults).read();
 }
 
+namespace {
+// The levels' art is read when a level first needs it.
+bool readLater(const std::string& file) { return file.find("/levels/") != std::string::npos; }
+}  // namespace
+
 ArtLibrary::ArtLibrary(const std::vector<std::string>& files) {
-    std::map<std::string, std::string> seen;
     for (auto& f : files) {
         if (std::filesystem::path(f).extension() != ".svg") continue;
-        auto symbol = parse(f, faults_);
         std::string name = std::filesystem::path(f).stem().string();
-        if (auto it = seen.find(name); it != seen.end()) {
+        if (auto it = files_.find(name); it != files_.end()) {
             faults_.push_back({f, 1, "symbol \"" + name + "\" is also drawn in " + it->second});
             continue;
         }
-        seen[name] = f;
-        if (symbol) symbols_[name] = symbol;
+        files_[name] = f;
     }
-    for (auto& [name, symbol] : symbols_) checkInstances(*symbol);
-    checkCycles();
+    for (auto& [name, file] : files_)
+        if (!readLater(file)) load(name);
 }
 
-void ArtLibrary::checkInstances(const Symbol& s) {
+const Symbol* ArtLibrary::load(const std::string& name) const {
+    if (auto it = symbols_.find(name); it != symbols_.end()) return it->second.get();
+    auto file = files_.find(name);
+    if (file == files_.end() || broken_.count(name)) return nullptr;
+    size_t before = faults_.size();
+    auto symbol = parse(file->second, faults_);
+    if (!symbol || faults_.size() != before) {
+        broken_.insert(name);
+        return nullptr;
+    }
+    symbols_[name] = symbol;
+    checkInstances(*symbol);
+    checkCycles(*symbol);
+    if (faults_.size() != before) {
+        symbols_.erase(name);
+        broken_.insert(name);
+        return nullptr;
+    }
+    return symbol.get();
+}
+
+void ArtLibrary::readAll() {
+    for (auto& [name, file] : files_) load(name);
+}
+
+void ArtLibrary::checkInstances(const Symbol& s) const {
     for (auto& c : s.children) {
-        if (c.kind == ChildSpec::Kind::Instance && !symbols_.count(c.symbolName))
+        if (c.kind == ChildSpec::Kind::Instance && !files_.count(c.symbolName))
             faults_.push_back({s.file, c.line, "unknown data-symbol \"" + c.symbolName + "\""});
         if (c.inlineSymbol) checkInstances(*c.inlineSymbol);
     }
@@ -518,36 +545,40 @@ void instancesOf(const Symbol& s, std::vector<const ChildSpec*>& out) {
 }  // namespace
 
 // A symbol that holds itself, through any chain of instances, would be built without end.
-void ArtLibrary::checkCycles() {
-    enum class Mark { Open, Done };
-    std::map<std::string, Mark> marks;
+// The symbols it holds are read on the way: a fault in one of them is its fault too.
+void ArtLibrary::checkCycles(const Symbol& from) const {
+    std::set<std::string> open;
     std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
-        marks[s.name] = Mark::Open;
+        open.insert(s.name);
         std::vector<const ChildSpec*> instances;
         instancesOf(s, instances);
         for (const ChildSpec* c : instances) {
-            auto found = symbols_.find(c->symbolName);
-            if (found == symbols_.end()) continue;
-            auto mark = marks.find(c->symbolName);
-            if (mark == marks.end()) visit(*found->second);
-            else if (mark->second == Mark::Open)
+            if (open.count(c->symbolName)) {
                 faults_.push_back({s.file, c->line, "data-symbol \"" + c->symbolName + "\" holds itself"});
+                continue;
+            }
+            if (symbols_.count(c->symbolName)) continue;
+            if (const Symbol* held = load(c->symbolName)) visit(*held);
         }
-        marks[s.name] = Mark::Done;
+        open.erase(s.name);
     };
-    for (auto& [name, symbol] : symbols_)
-        if (!marks.count(name)) visit(*symbol);
+    visit(from);
 }
 
 std::shared_ptr<const Symbol> ArtLibrary::symbol(const std::string& name) const {
-    auto it = symbols_.find(name);
-    if (it == symbols_.end()) throw ArtError("the art has no symbol \"" + name + "\"");
-    return it->second;
+    if (!files_.count(name)) throw ArtError("the art has no symbol \"" + name + "\"");
+    size_t before = faults_.size();
+    if (!load(name)) {
+        if (faults_.size() > before) throw ArtError(faults_[before].message());
+        throw ArtError("the art of symbol \"" + name + "\" is faulty: " + files_.at(name));
+    }
+    return symbols_.at(name);
 }
 
 std::vector<std::string> ArtLibrary::names() const {
     std::vector<std::string> out;
-    for (auto& [n, s] : symbols_) out.push_back(n);
+    for (auto& [n, f] : files_)
+        if (!broken_.count(n)) out.push_back(n);
     return out;
 }
 

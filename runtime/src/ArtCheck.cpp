@@ -132,11 +132,12 @@ ShownTexts::Register::Register(Entry e) : entry_(std::move(e)) { shownEntries().
 ShownTexts::Register::~Register() { std::erase(shownEntries(), &entry_); }
 const std::vector<const ShownTexts::Entry*>& ShownTexts::all() { return shownEntries(); }
 
-std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
+std::vector<ArtFault> checkClasses(const ArtLibrary& art, const std::function<bool(const std::string&)>& readLater) {
     std::vector<ArtFault> faults;
     // A class's art is its own symbol, or every inline clip that names it in data-class.
     std::map<std::string, std::vector<const Symbol*>> drawn;
     for (auto& name : art.names()) {
+        if (!art.read(name)) continue;
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
     }
@@ -147,6 +148,7 @@ std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
         auto& needs = Classes::needs(name);
         if (needs.empty()) continue;
         if (drawn[name].empty()) {
+            if (readLater && readLater(name)) continue;
             faults.push_back({name + ".svg", 0, "class \"" + name + "\" has no art"});
             continue;
         }
@@ -160,6 +162,7 @@ std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
 
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
     ArtLibrary art(files);
+    art.readAll();
     std::vector<ArtFault> faults = art.faults();
     if (!Fonts::at(12, 12, false)) {
         faults.push_back({"art", 0, "no font is open to measure the texts with"});
