@@ -41,9 +41,9 @@ public:
 // be open.
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files);
 // The part of that which holds the art read so far to the registered classes: unknown
-// data-class names and the instance names each class looks up. A class for which
-// `readLater` holds and whose art is not read yet is left to the time its art is read.
-std::vector<ArtFault> checkClasses(const ArtLibrary& art,
-                                   const std::function<bool(const std::string&)>& readLater = nullptr);
+// data-class names and the instance names each class looks up. A class whose art may be
+// in a file not read yet (its own, or a symbol it is named after: scene04_6_item3 after
+// scene04_6) is left to the time that art is read.
+std::vector<ArtFault> checkClasses(const ArtLibrary& art);
 
 }  // namespace fr

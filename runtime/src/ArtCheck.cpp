@@ -132,12 +132,24 @@ ShownTexts::Register::Register(Entry e) : entry_(std::move(e)) { shownEntries().
 ShownTexts::Register::~Register() { std::erase(shownEntries(), &entry_); }
 const std::vector<const ShownTexts::Entry*>& ShownTexts::all() { return shownEntries(); }
 
-std::vector<ArtFault> checkClasses(const ArtLibrary& art, const std::function<bool(const std::string&)>& readLater) {
+namespace {
+bool drawnLater(const std::string& className, const std::vector<std::string>& unread) {
+    for (auto& name : unread)
+        if (className == name || className.rfind(name + "_", 0) == 0) return true;
+    return false;
+}
+}  // namespace
+
+std::vector<ArtFault> checkClasses(const ArtLibrary& art) {
     std::vector<ArtFault> faults;
     // A class's art is its own symbol, or every inline clip that names it in data-class.
     std::map<std::string, std::vector<const Symbol*>> drawn;
+    std::vector<std::string> unread;
     for (auto& name : art.names()) {
-        if (!art.read(name)) continue;
+        if (!art.read(name)) {
+            unread.push_back(name);
+            continue;
+        }
         checkClasses(*art.symbol(name), faults, drawn);
         drawn[name].push_back(art.symbol(name).get());
     }
@@ -148,7 +160,7 @@ std::vector<ArtFault> checkClasses(const ArtLibrary& art, const std::function<bo
         auto& needs = Classes::needs(name);
         if (needs.empty()) continue;
         if (drawn[name].empty()) {
-            if (readLater && readLater(name)) continue;
+            if (drawnLater(name, unread)) continue;
             faults.push_back({name + ".svg", 0, "class \"" + name + "\" has no art"});
             continue;
         }

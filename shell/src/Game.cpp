@@ -14,10 +14,9 @@ const GameOptions& gameOptions() { return launched; }
 
 void startGame(Runtime& runtime, const GameOptions& options) {
     launched = options;
-    // Art a class looks up and lacks is found now, not when its window first opens. The
-    // levels' scenes are read, and held to their classes, when their level starts.
-    auto levelArt = [](const std::string& name) { return name.rfind("scene", 0) == 0; };
-    if (auto faults = checkClasses(runtime.art(), levelArt); !faults.empty()) throw ArtError(faults.front().message());
+    // Art a class looks up and lacks is found now, not when its window first opens; the
+    // levels' art is held to its classes by the art checker, and read when a level starts.
+    if (auto faults = checkClasses(runtime.art()); !faults.empty()) throw ArtError(faults.front().message());
     auto& root = runtime.stage().root().addChild(Classes::make("GameRoot"));
     root.play();
     runtime.stage().settle();
