@@ -68,6 +68,17 @@ public:
     // A tap with `item` selected uses it up: the hotspot hides and the change applies.
     // With no item or another one selected the tap does nothing and the selection stays.
     void use(const std::string& hotspot, int item, Change change);
+    // Takes several items, one hotspot each; the step is done with the last one taken,
+    // whatever the order.
+    struct Take {
+        std::string hotspot;
+        int item;
+        Parts hide;
+    };
+    void takeAll(std::vector<Take> takes, int step);
+    // Opening or looking behind something: the tap plays the sound, the hotspot hides and
+    // the change applies.
+    void reveal(const std::string& hotspot, const char* sound, Change change);
     // The hotspot first wants `item`, which fits (`fitted` applies, the hotspot stays); every
     // later tap does `act`.
     void fit(const std::string& hotspot, int item, Change fitted, std::function<void()> act);

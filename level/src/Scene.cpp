@@ -62,6 +62,26 @@ void Scene::take(const std::string& hotspot, int item, Change change) {
     });
 }
 
+void Scene::takeAll(std::vector<Take> takes, int step) {
+    std::vector<std::string> hotspots;
+    for (const Take& t : takes) hotspots.push_back(t.hotspot);
+    for (Take& t : takes) {
+        take(t.hotspot, t.item, {.hide = std::move(t.hide), .then = [this, hotspots, step] {
+                                     for (const std::string& h : hotspots)
+                                         if (child(h).visible) return;
+                                     passAnswer(unsigned(step));
+                                 }});
+    }
+}
+
+void Scene::reveal(const std::string& hotspot, const char* sound, Change change) {
+    onTapOf(hotspot, [this, hotspot, sound, change = std::move(change)] {
+        playSound(sound);
+        hide(hotspot);
+        apply(change);
+    });
+}
+
 void Scene::use(const std::string& hotspot, int item, Change change) {
     onTapOf(hotspot, [this, hotspot, item, change = std::move(change)] {
         if (!useItem(item)) return;

@@ -10,11 +10,7 @@ FR_CLASS(scene02_7, "h1", "h2", "h3", "it1", "it2", "it3", "p_mc");
 
 void scene02_7::setup() {
     hide({"it1", "it2", "it3", "p_mc", "h2", "h3"});
-    onTapOf("h1", [this] {
-        playSound("find");
-        hide("h1");
-        apply({.show = {"it3", "h2", in(Room, "safe_mc")}, .step = FindSafe});
-    });
+    reveal("h1", "find", {.show = {"it3", "h2", in(Room, "safe_mc")}, .step = FindSafe});
     CloseUp::openedBy(*this, "h2", "p_mc", CloseUp::Opener::Hides);
     take("h3", Key, {.hide = {"it1"}});
 }

@@ -9,11 +9,7 @@ class scene04_3 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        onTapOf("h1", [this] {
-            playSound("open_chest");
-            hide("h1");
-            show({"it1", "it2", "h2", in(Cabin, "right_mc")});
-        });
+        reveal("h1", "open_chest", {.show = {"it1", "it2", "h2", in(Cabin, "right_mc")}});
         take("h2", Screwdriver, {.hide = {"it1"}, .step = TakeScrewdriver});
     }
 };

@@ -22,11 +22,7 @@ FR_CLASS(scene04_5, "q1", "q2", "q3", "q4", "qq1", "qq2", "qq3", "qq4", "h1", "h
 void scene04_5::setup() {
     hide({"it1", "it2", "h1", "h2"});
     for (int k = 1; k <= 4; ++k) onTapOf("qq" + std::to_string(k), [this, k] { unscrew(k); });
-    onTapOf("h1", [this] {
-        playSound("metal_knife");
-        hide("h1");
-        show({"it1", "h2"});
-    });
+    reveal("h1", "metal_knife", {.show = {"it1", "h2"}});
     use("h2", WireCutters, {.show = {"it2"}, .step = CutWires, .then = [this] { scene<scene04_7>(Door).canOpen = true; }});
 }
 

@@ -10,11 +10,7 @@ class scene04_6 : public Scene {
 public:
     void setup() override {
         hide({"h2", "it2", "big_mc"});
-        onTapOf("h1", [this] {
-            hide({"it1", "h1"});
-            show({"it2", "h2"});
-            playSound("find");
-        });
+        reveal("h1", "find", {.show = {"it2", "h2"}, .hide = {"it1"}});
         CloseUp::openedBy(*this, "h2", "big_mc");
     }
 };

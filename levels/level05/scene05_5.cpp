@@ -3,7 +3,6 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
-#include "reveal.h"
 
 namespace fr::level05 {
 
@@ -11,7 +10,7 @@ class scene05_5 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal(*this, "h1", {.show = {"it2", "h2", in(Room, "left_mc")}});
+        reveal("h1", "find", {.show = {"it2", "h2", in(Room, "left_mc")}});
         use("h2", LitCandle, {.show = {"it1"}, .step = ReadOrder});
     }
 };

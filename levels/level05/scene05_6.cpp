@@ -2,7 +2,6 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
-#include "reveal.h"
 
 namespace fr::level05 {
 
@@ -10,7 +9,7 @@ class scene05_6 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal(*this, "h1", {.show = {"it1", "it2", "h2", in(Room, "chest_mc"), in(Room, "inchest_mc")}});
+        reveal("h1", "find", {.show = {"it1", "it2", "h2", in(Room, "chest_mc"), in(Room, "inchest_mc")}});
         take("h2", Painting, {.hide = {"it1", in(Room, "inchest_mc")}});
     }
 };

@@ -3,7 +3,6 @@
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
 #include "names.h"
-#include "reveal.h"
 
 namespace fr::level05 {
 
@@ -11,7 +10,7 @@ FR_CLASS(scene05_8, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc");
 
 void scene05_8::setup() {
     hide({"it1", "it2", "it3", "puzzle_mc", "h2", "h3"});
-    reveal(*this, "h1", {.show = {"it3", "h2", in(Room, "cover_mc")}});
+    reveal("h1", "find", {.show = {"it3", "h2", in(Room, "cover_mc")}});
     CloseUp::openedBy(*this, "h2", "puzzle_mc");
     take("h3", KeyBit, {.hide = {"it1"}});
 }

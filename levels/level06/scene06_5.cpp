@@ -10,16 +10,8 @@ FR_CLASS(scene06_5, "h1", "h2", "h3", "it1", "it2", "glow_mc");
 void scene06_5::setup() {
     hide("h2");
     resetScene();
-    onTapOf("h1", [this] {
-        playSound("find");
-        hide({"it1", "h1"});
-        show({"h2", in(Room, "slapa_mc")});
-    });
-    onTapOf("h2", [this] {
-        hide({"it2", "h2"});
-        show("h3");
-        playSound("find");
-    });
+    reveal("h1", "find", {.show = {"h2", in(Room, "slapa_mc")}, .hide = {"it1"}});
+    reveal("h2", "find", {.show = {"h3"}, .hide = {"it2"}});
     onTapOf("h3", [this] {
         show("glow_mc");
         hide("h3");

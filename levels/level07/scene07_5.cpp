@@ -9,13 +9,8 @@ namespace fr::level07 {
 class scene07_5 : public Scene {
 public:
     void setup() override {
-        take("h1", Nails, {.hide = {"it1", in(Room, "nails_mc")}, .then = [this] { cleared(); }});
-        take("h2", SmallKey, {.hide = {"it2", in(Room, "key_mc")}, .then = [this] { cleared(); }});
-    }
-
-private:
-    void cleared() {
-        if (!child("h1").visible && !child("h2").visible) passAnswer(TakeDrumThings);
+        takeAll({{"h1", Nails, {"it1", in(Room, "nails_mc")}}, {"h2", SmallKey, {"it2", in(Room, "key_mc")}}},
+                TakeDrumThings);
     }
 };
 

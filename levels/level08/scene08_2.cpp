@@ -8,13 +8,7 @@ namespace fr::level08 {
 class scene08_2 : public Scene {
 public:
     void setup() override {
-        take("h1", Cigar, {.hide = {"it1"}, .then = [this] { tookBoth(); }});
-        take("h2", Bat, {.hide = {"it2"}, .then = [this] { tookBoth(); }});
-    }
-
-private:
-    void tookBoth() {
-        if (!child("it1").visible && !child("it2").visible) passAnswer(TakeCigarAndBat);
+        takeAll({{"h1", Cigar, {"it1"}}, {"h2", Bat, {"it2"}}}, TakeCigarAndBat);
     }
 };
 

@@ -9,12 +9,7 @@ class scene09_2 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        onTapOf("h1", [this] {
-            playSound("open_chest");
-            show({"it1", "it2", in(Room, "cbox_mc")});
-            hide("h1");
-            show("h2");
-        });
+        reveal("h1", "open_chest", {.show = {"it1", "it2", in(Room, "cbox_mc"), "h2"}});
         take("h2", MinuteHand, {.hide = {"it1"}, .step = TakeHand});
     }
 };

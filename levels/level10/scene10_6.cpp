@@ -8,13 +8,8 @@ namespace fr::level10 {
 class scene10_6 : public Scene {
 public:
     void setup() override {
-        take("h1", Dustpan, {.hide = {"it1", in(Room, "item3_mc")}, .then = [this] { bothTaken(); }});
-        take("h2", Jar, {.hide = {"it2", in(Room, "item2_mc")}, .then = [this] { bothTaken(); }});
-    }
-
-private:
-    void bothTaken() {
-        if (!child("it1").visible && !child("it2").visible) passAnswer(TakeFromDrums);
+        takeAll({{"h1", Dustpan, {"it1", in(Room, "item3_mc")}}, {"h2", Jar, {"it2", in(Room, "item2_mc")}}},
+                TakeFromDrums);
     }
 };
 
