@@ -6,11 +6,11 @@
 
 namespace fr::level14 {
 
-FR_CLASS(scene14_1, "h1", "h2", "it1", "it2", "it3", "it4", "it5", "it6", "hint_mc", "puzzle_mc", "goto1", "goto2",
+FR_CLASS(scene14_1, "h1", "h2", "it1", "it2", "it3", "it4", "it5", "it6", "dirt_mc", "hint_mc", "puzzle_mc", "goto1", "goto2",
          "goto3", "gotoWin");
 
 void scene14_1::setup() {
-    hide({"it1", "it3", "it4", "it5", "it6", "hint_mc", "goto1", "goto2", "goto3", "gotoWin"});
+    hide({"it1", "dirt_mc", "it3", "it4", "it5", "it6", "hint_mc", "goto1", "goto2", "goto3", "gotoWin"});
     arrows(3);
     take("h1", Stones, {.hide = {"it2"}});
     use("h2", Stones, {.show = {"it3", "it4", "hint_mc"}, .step = SetStones, .then = [this] {
@@ -28,7 +28,7 @@ void scene14_1::puzzleComplete() {
 
 void scene14_1::completePuzzle() {
     playSound("ok");
-    apply({.show = {"it1", "goto3"}, .step = TurnCarvings});
+    apply({.show = {"it1", "dirt_mc", "goto3"}, .step = TurnCarvings});
 }
 
 void scene14_1::showWin() { show({"it6", "gotoWin"}); }

@@ -24,7 +24,7 @@ void scene14_4::setup() {
     for (int k = 1; k <= kStones; ++k) hide(stone(k));
     unmark();
     stones.arm(*this, "q", kStones, "stone_efx", [this](int k, OrderInput::Tap tap) { pressed(k, tap); });
-    use("h1", Brush, {.hide = {"it1"}, .then = [this] {
+    use("h1", Brush, {.hide = {"it1", in(Ruin, "dirt_mc")}, .then = [this] {
                           for (int k = 1; k <= kStones; ++k) show(stone(k));
                       }});
 }
