@@ -51,6 +51,8 @@ public:
 
     const RuntimeOptions& options() const { return options_; }
     bool headless() const { return options_.headless; }
+    // The game's window; null when headless.
+    SDL_Window* window() const { return window_; }
     Stage& stage() { return stage_; }
     Audio& audio() { return *audio_; }
     const ArtLibrary& art() const { return *art_; }
