@@ -38,6 +38,8 @@ public:
     // What `ahead` holds (the hidden parts of the stage) is rasterised ahead while the
     // budget allows, and its textures are the last to go.
     void draw(const DrawList& list, const DrawList& ahead = {});
+    // Whether every raster the list shows is made; those that are not are hurried.
+    bool ready(const DrawList& list);
     // After the next draw, drops every texture that draw neither shows nor holds ahead:
     // a level that has ended leaves nothing behind.
     void release() { release_ = true; }
@@ -87,6 +89,7 @@ private:
     Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);
     Raster& ask(const Graphic& g, bool urgent);
+    void fitOutput();
     std::size_t estimate(const Graphic& g) const;
     void lookAhead(const DrawList& ahead);
     void dropRaster(std::uint64_t id);

@@ -63,8 +63,9 @@ public:
     const std::filesystem::path& storeFolder() const { return options_.storeFolder; }
 
     // Draws the stage if what it shows changed since the last draw (or when forced);
-    // true when it drew.
-    bool render(bool force = false);
+    // true when it drew. Unless it waits for the rasters the screen needs, a screen not
+    // ready is left for a later call and the old picture stays: the loop goes on meanwhile.
+    bool render(bool force = false, bool waitForRasters = true);
     long framesDrawn() const { return framesDrawn_; }
     bool shot(const std::filesystem::path& file);
 

@@ -45,6 +45,8 @@ public:
     static int threadsForThisMachine();
 
     std::shared_ptr<Job> add(std::function<void()> work, bool urgent);
+    // Moves a job waiting among the others to the urgent ones.
+    void hurry(const std::shared_ptr<Job>& job);
     // Forgets the jobs no thread has started; those already running finish.
     void dropQueued();
     // Waits until no job runs or waits.

@@ -235,14 +235,31 @@ void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
     SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
 }
 
-void Canvas::draw(const DrawList& list, const DrawList& ahead) {
+void Canvas::fitOutput() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w != w_ || h != h_) {
-        dropTextures();
-        w_ = w, h_ = h;
-        sx_ = w / Stage::kWidth, sy_ = h / Stage::kHeight;
+    if (w == w_ && h == h_) return;
+    dropTextures();
+    w_ = w, h_ = h;
+    sx_ = w / Stage::kWidth, sy_ = h / Stage::kHeight;
+}
+
+bool Canvas::ready(const DrawList& list) {
+    fitOutput();
+    bool all = true;
+    for (auto& item : list) {
+        if (!item.graphic || graphics_.count(item.graphic->id)) continue;
+        Raster& r = ask(*item.graphic, true);
+        if (r.job->done()) continue;
+        workers_.hurry(r.job);
+        all = false;
     }
+    return all;
+}
+
+void Canvas::draw(const DrawList& list, const DrawList& ahead) {
+    fitOutput();
+    int w = w_, h = h_;
     ++draws_;
     // What this screen lacks is made on every thread at once; the screen waits for it.
     waitedFor_ = 0;

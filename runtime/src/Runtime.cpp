@@ -103,10 +103,11 @@ Runtime& Runtime::get() {
     return *running;
 }
 
-bool Runtime::render(bool force) {
+bool Runtime::render(bool force, bool waitForRasters) {
     DrawList list = stage_.drawList();
     std::uint64_t sig = Canvas::signature(list);
     if (!force && sig == lastSignature_ && framesDrawn_ > 0) return false;
+    if (!waitForRasters && !canvas_->ready(list)) return false;
     lastSignature_ = sig;
     canvas_->draw(list, stage_.hiddenList());
     if (window_) SDL_RenderPresent(renderer_);
@@ -215,7 +216,10 @@ void Runtime::handleEvents() {
 // Nothing is drawn in the background: a phone may have taken the screen away.
 bool Runtime::present() {
     if (background_) return false;
-    return render(std::exchange(redraw_, false));
+    // A window never waits for a raster; headless, every picture is whole.
+    if (!render(redraw_, !window_)) return false;
+    redraw_ = false;
+    return true;
 }
 
 void Runtime::run() {

@@ -68,6 +68,14 @@ std::shared_ptr<Workers::Job> Workers::add(std::function<void()> work, bool urge
     return job;
 }
 
+void Workers::hurry(const std::shared_ptr<Job>& job) {
+    std::lock_guard lock(m_);
+    auto it = std::find(ahead_.begin(), ahead_.end(), job);
+    if (it == ahead_.end()) return;
+    ahead_.erase(it);
+    urgent_.push_back(job);
+}
+
 void Workers::dropQueued() {
     std::lock_guard lock(m_);
     urgent_.clear();

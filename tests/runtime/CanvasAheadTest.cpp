@@ -58,6 +58,17 @@ TEST_F(CanvasAheadTest, HiddenRoomsAreRasterisedAheadWithTheirHitMasks) {
     }
 }
 
+TEST_F(CanvasAheadTest, AWindowAsksForWhatItLacksAndDrawsItWhenReady) {
+    Canvas canvas(rt.runtime->canvas().renderer(), 2);
+    show(3);
+    DrawList list = rt.stage().drawList();
+    canvas.ready(list);
+    canvas.settle();
+    EXPECT_TRUE(canvas.ready(list));
+    canvas.draw(list);
+    EXPECT_EQ(canvas.waitedFor(), 0);
+}
+
 TEST_F(CanvasAheadTest, WorkerThreadsDrawTheSamePixels) {
     auto pixels = [&](int workers) {
         Canvas canvas(rt.runtime->canvas().renderer(), workers);
