@@ -1,5 +1,7 @@
-// Writes the game's sound assets as 16-bit mono WAV files into the folder given.
+// Writes the game's sound assets into the folder given: the music and every effect of a
+// second or more as Ogg Vorbis, the short effects as 16-bit mono WAV files.
 #include "sounds/Sounds.h"
+#include "sounds/Vorbis.h"
 
 #include <cmath>
 #include <cstdint>
@@ -96,8 +98,11 @@ int main(int argc, char** argv) {
             settle(samples);
         }
         normalise(samples, asset.peak);
-        const std::filesystem::path path = folder / (std::string(asset.name) + ".wav");
-        if (!writeWav(path, samples)) {
+        // Vorbis makes a long sound a tenth of its size; a short one loses less as it is.
+        const bool long_ = asset.loops || samples.size() >= std::size_t(rate);
+        const std::filesystem::path path = folder / (std::string(asset.name) + (long_ ? ".ogg" : ".wav"));
+        std::filesystem::remove(folder / (std::string(asset.name) + (long_ ? ".wav" : ".ogg")), error);
+        if (!(long_ ? writeOgg(path, samples, 0.4f) : writeWav(path, samples))) {
             std::fprintf(stderr, "gen_sounds: cannot write %s\n", path.c_str());
             return 1;
         }

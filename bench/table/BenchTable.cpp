@@ -144,7 +144,7 @@ void visitEveryScene(fr::Runtime& runtime, int levels, const std::function<void(
             double block = 0;
             for (bool drawn = false; !drawn;) {
                 auto t0 = Clock::now();
-                drawn = runtime.render(false, false);
+                drawn = runtime.render(true, false);
                 block = std::max(block, msSince(t0));
                 if (!drawn) SDL_Delay(2);
             }

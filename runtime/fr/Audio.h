@@ -7,6 +7,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace fr {
 
@@ -14,6 +15,8 @@ namespace fr {
 class Sound {
 public:
     Sound(std::string asset, std::string label, Mix_Chunk* chunk, double seconds);
+    // A long sound streamed from its Ogg Vorbis bytes as the mixer's music.
+    Sound(std::string asset, std::string label, std::string bytes, double seconds);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -23,12 +26,15 @@ public:
     const std::string& label() const { return label_; }
     double seconds() const { return seconds_; }
     Mix_Chunk* chunk() const { return chunk_; }
+    Mix_Music* music() const { return music_; }
 
 private:
     std::string asset_;
     std::string label_;
     Mix_Chunk* chunk_;
     double seconds_;
+    std::string bytes_;
+    Mix_Music* music_ = nullptr;
 };
 
 struct SoundStart {
@@ -66,7 +72,7 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Loads `<asset>.wav` from the first sound folder that has it; throws
+    // Loads `<asset>.ogg` or `<asset>.wav` from the first sound folder that has it; throws
     // std::runtime_error naming the asset when none has.
     std::shared_ptr<Sound> load(const std::string& asset, const std::string& label);
 
@@ -86,6 +92,8 @@ public:
 
 private:
     friend class SoundChannel;
+    // The handle's channel of the streamed music.
+    static constexpr int kMusicChannel = -2;
     bool owns(int channel, unsigned long long serial) const;
     int freeChannel();
     void applyVolume(int channel, double volume);
@@ -94,6 +102,8 @@ private:
     bool open_ = false;
     double globalVolume_ = 1.0;
     unsigned long long nextSerial_ = 1;
+    unsigned long long musicSerial_ = 0;
+    double musicVolume_ = 1.0;
     std::vector<unsigned long long> channelSerial_;
     std::vector<std::pair<int, Observer>> observers_;
     int nextObserver_ = 1;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <stdexcept>
 
 namespace fr {
@@ -45,6 +47,39 @@ Mix_Chunk* loadUnconverted(SDL_RWops* file, double& seconds) {
     return chunk;
 }
 
+// Ogg Vorbis at least this long plays as the mixer's one streamed music: decoding it
+// whole would hold up the start.
+constexpr double kStreamedSeconds = 10;
+
+// The length of an Ogg Vorbis stream without decoding it: the last page's sample count
+// over the rate in the stream's first header; negative when the bytes are no such stream.
+double oggSeconds(const std::string& bytes) {
+    auto le = [&](size_t at, int n) {
+        std::uint64_t v = 0;
+        for (int i = n - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + size_t(i)]);
+        return v;
+    };
+    const size_t id = bytes.find("\x01vorbis"), last = bytes.rfind("OggS");
+    if (id == std::string::npos || last == std::string::npos || id + 16 > bytes.size() || last + 14 > bytes.size()) return -1;
+    const std::uint64_t rate = le(id + 12, 4), samples = le(last + 6, 8);
+    return rate > 0 ? double(samples) / double(rate) : -1;
+}
+
+std::string readWhole(SDL_RWops* file) {
+    const Sint64 size = SDL_RWsize(file);
+    std::string bytes(size_t(std::max<Sint64>(size, 0)), '\0');
+    if (size <= 0 || SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    SDL_RWclose(file);
+    return bytes;
+}
+
+// A silent chunk of no samples: what a sound is without a device, or when it streams.
+Mix_Chunk* silentChunk() {
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (chunk) *chunk = Mix_Chunk{1, nullptr, 0, MIX_MAX_VOLUME};
+    return chunk;
+}
+
 Mix_Chunk* loadForMixer(SDL_RWops* file, double& seconds) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
     int frequency = 0;
@@ -61,7 +96,13 @@ Mix_Chunk* loadForMixer(SDL_RWops* file, double& seconds) {
 Sound::Sound(std::string asset, std::string label, Mix_Chunk* chunk, double seconds)
     : asset_(std::move(asset)), label_(std::move(label)), chunk_(chunk), seconds_(seconds) {}
 
+Sound::Sound(std::string asset, std::string label, std::string bytes, double seconds)
+    : asset_(std::move(asset)), label_(std::move(label)), chunk_(silentChunk()), seconds_(seconds), bytes_(std::move(bytes)) {
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), int(bytes_.size())), 1);
+}
+
 Sound::~Sound() {
+    if (music_) Mix_FreeMusic(music_);
     Mix_FreeChunk(chunk_);
 }
 
@@ -97,12 +138,33 @@ Audio::~Audio() {
 
 std::shared_ptr<Sound> Audio::load(const std::string& asset, const std::string& label) {
     for (const std::string& folder : folders_) {
-        const std::string path = folder + "/" + asset + ".wav";
+        // Long sounds ship as Ogg Vorbis, short ones as WAV.
+        bool ogg = true;
+        std::string path = folder + "/" + asset + ".ogg";
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) {
+            ogg = false;
+            path = folder + "/" + asset + ".wav";
+            file = SDL_RWFromFile(path.c_str(), "rb");
+        }
         if (!file) {
             continue;
         }
         double seconds = 0;
+        if (ogg) {
+            std::string bytes = readWhole(file);
+            seconds = oggSeconds(bytes);
+            if (seconds < 0) throw std::runtime_error("sound asset " + asset + " in " + path + " is not Ogg Vorbis");
+            if (open_ && seconds >= kStreamedSeconds) {
+                auto sound = std::make_shared<Sound>(asset, label, std::move(bytes), seconds);
+                if (!sound->music()) throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " + Mix_GetError());
+                return sound;
+            }
+            file = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+            Mix_Chunk* chunk = open_ ? loadForMixer(file, seconds) : silentChunk();
+            if (!chunk) throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " + SDL_GetError());
+            return std::make_shared<Sound>(asset, label, chunk, seconds);
+        }
         Mix_Chunk* chunk = open_ ? loadForMixer(file, seconds) : loadUnconverted(file, seconds);
         if (!chunk) {
             throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " +
@@ -122,8 +184,19 @@ SoundChannel Audio::play(const Sound& sound, double volume, int loops) {
     handle.audio_ = this;
     handle.volume_ = clampVolume(volume);
     loops = std::max(loops, 0);
-    const int channel = open_ ? freeChannel() : -1;
-    if (channel >= 0) {
+    const int channel = !open_ ? -1 : sound.music() ? kMusicChannel : freeChannel();
+    if (channel == kMusicChannel) {
+        musicVolume_ = handle.volume_;
+        applyVolume(kMusicChannel, handle.volume_);
+        // The music's count is of plays, not of repeats.
+        if (Mix_PlayMusic(sound.music(), loops + 1) == 0) {
+            handle.channel_ = kMusicChannel;
+            handle.serial_ = nextSerial_++;
+            musicSerial_ = handle.serial_;
+        } else {
+            SDL_Log("Music %s did not start: %s", sound.asset().c_str(), Mix_GetError());
+        }
+    } else if (channel >= 0) {
         // The volume goes on before the start, so not one sample plays at the channel's old volume.
         applyVolume(channel, handle.volume_);
         if (Mix_PlayChannel(channel, sound.chunk(), loops) == channel) {
@@ -145,7 +218,9 @@ SoundChannel Audio::play(const Sound& sound, double volume, int loops) {
 void Audio::stopAll() {
     if (open_) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
     }
+    musicSerial_ = 0;
     std::fill(channelSerial_.begin(), channelSerial_.end(), 0);
 }
 
@@ -153,6 +228,8 @@ void Audio::setGlobalVolume(double volume) {
     globalVolume_ = clampVolume(volume);
     if (open_) {
         Mix_MasterVolume(mixLevel(globalVolume_));
+        // The master volume leaves the streamed music alone.
+        Mix_VolumeMusic(mixLevel(musicVolume_ * globalVolume_));
     }
 }
 
@@ -166,6 +243,7 @@ void Audio::removeObserver(int id) {
 }
 
 bool Audio::owns(int channel, unsigned long long serial) const {
+    if (channel == kMusicChannel) return open_ && serial == musicSerial_ && Mix_PlayingMusic();
     return open_ && channel >= 0 && channel < int(channelSerial_.size()) && channelSerial_[channel] == serial &&
            Mix_Playing(channel);
 }
@@ -181,7 +259,12 @@ int Audio::freeChannel() {
 }
 
 void Audio::applyVolume(int channel, double volume) {
-    Mix_Volume(channel, mixLevel(volume));
+    if (channel != kMusicChannel) {
+        Mix_Volume(channel, mixLevel(volume));
+        return;
+    }
+    musicVolume_ = volume;
+    Mix_VolumeMusic(mixLevel(volume * globalVolume_));
 }
 
 }  // namespace fr

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <vorbis/vorbisfile.h>
+
 #include "BuildSettings.h"
 
 namespace fr {
@@ -72,7 +74,29 @@ std::filesystem::path soundFolder() {
     return std::filesystem::path(build::buildAssets) / "sounds";
 }
 
+// A long sound as the Ogg Vorbis file holds it, decoded.
+Pcm loadOgg(const std::filesystem::path& path) {
+    Pcm pcm;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        ADD_FAILURE() << path << " is not Ogg Vorbis";
+        return pcm;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    EXPECT_EQ(info->channels, 1) << path;
+    pcm.rate = int(info->rate);
+    char buffer[8192];
+    int section = 0;
+    for (long got; (got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
+        pcm.samples.insert(pcm.samples.end(), samples, samples + got / 2);
+    }
+    ov_clear(&file);
+    return pcm;
+}
+
 Pcm loadPcm(const std::string& asset) {
+    if (std::filesystem::exists(soundFolder() / (asset + ".ogg"))) return loadOgg(soundFolder() / (asset + ".ogg"));
     SDL_AudioSpec spec;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
@@ -84,6 +108,7 @@ Pcm loadPcm(const std::string& asset) {
     }
     EXPECT_EQ(spec.format, AUDIO_S16LSB) << asset;
     EXPECT_EQ(spec.channels, 1) << asset;
+    EXPECT_LT(length, Uint32(spec.freq) * 2) << asset << " is a second long or more, and should be Ogg Vorbis";
     pcm.rate = spec.freq;
     pcm.samples.resize(length / 2);
     SDL_memcpy(pcm.samples.data(), bytes, pcm.samples.size() * 2);
@@ -144,7 +169,8 @@ TEST(SoundAssets, FolderHoldsExactlyTheGameSounds) {
     for (const EffectLength& effect : effects) expected.insert(effect.asset);
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(soundFolder())) {
-        if (entry.path().extension() == ".wav") found.insert(entry.path().stem().string());
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
+            EXPECT_TRUE(found.insert(entry.path().stem().string()).second) << entry.path() << " is there twice";
     }
     EXPECT_EQ(expected.size(), 21u);
     EXPECT_EQ(found, expected);
@@ -167,6 +193,7 @@ TEST(SoundAssets, EffectsHaveTheirLengthAndAnAudibleUnclippedLevel) {
 }
 
 TEST(SoundAssets, MusicIsLongAndLoopsWithoutASeam) {
+    EXPECT_TRUE(std::filesystem::exists(soundFolder() / (std::string(music) + ".ogg"))) << "the music ships as Ogg Vorbis";
     const Pcm pcm = loadPcm(music);
     ASSERT_GT(pcm.rate, 0);
     EXPECT_GE(pcm.seconds(), 60.0);
