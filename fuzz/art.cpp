@@ -6,15 +6,13 @@
 #include <cstdio>
 #include <fstream>
 
-#include "ScratchFolder.h"
+#include "Scratch.h"
 #include "fr/ArtCheck.h"
 #include "fr/Assets.h"
 
 namespace {
 
-const fr::fuzz::ScratchFolder scratch("art");
-
-const std::filesystem::path& folder() { return scratch.path(); }
+const fr::test::TempFolder scratch;
 
 void mustName(const fr::ArtFault& f, const char* file) {
     if (f.file.filename() == file && f.line >= 0 && !f.what.empty()) return;
@@ -35,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         g.hit({g.bounds.x, g.bounds.y});
     }
     // As a library: instances of itself, data-class names.
-    scratch.clear();
-    std::ofstream(folder() / "fuzz.svg", std::ios::binary) << text;
-    fr::Assets::setRoots({folder()});
+    fr::fuzz::clear(scratch);
+    std::ofstream(scratch.path() / "fuzz.svg", std::ios::binary) << text;
+    fr::Assets::setRoots({scratch.path()});
     fr::ArtLibrary art({"fuzz.svg"});
     for (auto& f : art.faults()) mustName(f, "fuzz.svg");
     for (auto& f : fr::checkClasses(art)) (void)f;

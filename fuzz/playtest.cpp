@@ -10,12 +10,12 @@
 #include <SDL.h>
 
 #include "GameHost.h"
-#include "ScratchFolder.h"
+#include "Scratch.h"
 #include "fr/Random.h"
 
 namespace {
 
-const fr::fuzz::ScratchFolder store("playtest");
+const fr::test::TempFolder store;
 
 struct Game {
     fr::Runtime runtime{fr::appRuntimeOptions(true, store.path())};
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fr::stopGame(game->runtime);
-    store.clear();
+    fr::fuzz::clear(store);
     fr::Random::game().seed(1);
     fr::startGame(game->runtime, {2});
     std::ostringstream err;

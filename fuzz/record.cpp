@@ -10,15 +10,13 @@
 
 #include <SDL_log.h>
 
-#include "ScratchFolder.h"
+#include "Scratch.h"
 #include "fr/Record.h"
 #include "fr/Store.h"
 
 namespace {
 
-const fr::fuzz::ScratchFolder scratch("record");
-
-const std::filesystem::path& folder() { return scratch.path(); }
+const fr::test::TempFolder scratch;
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "record: %s\n", what.c_str());
@@ -57,11 +55,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    scratch.clear();
-    std::ofstream(fr::LocalStore::fileOf(folder(), "record"), std::ios::binary)
+    fr::fuzz::clear(scratch);
+    std::ofstream(fr::LocalStore::fileOf(scratch.path(), "record"), std::ios::binary)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    fr::LocalStore store(folder(), "record");
+    fr::LocalStore store(scratch.path(), "record");
     bool repaired = false;
     const fr::Record record = fr::Record::read(store.get("saveGame"), store.get("tipsState"), repaired);
     checkRepair(store.get("saveGame"), record.saveGame);
@@ -69,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.set("tipsState", record.tipsState);
     if (!store.flush()) fail("the repaired record could not be written: " + store.lastError());
 
-    fr::LocalStore next(folder(), "record");
+    fr::LocalStore next(scratch.path(), "record");
     if (next.setAside()) fail("the written record was set aside at the next start");
     bool again = false;
     const fr::Record reread = fr::Record::read(next.get("saveGame"), next.get("tipsState"), again);
