@@ -14,7 +14,8 @@ public:
             if (tap != OrderInput::Tap::Done) return;
             playSound("ok");
             hide({"b1", "b2"});
-            show("it1");
+            // The printed code shows on the telegraph wherever it is seen from.
+            show({"it1", in(Room, "code_mc"), in(Door, "code_mc")});
             passAnswer(SendSignal);
         });
     }
