@@ -12,11 +12,11 @@ public:
         use("h3", BoxKey, {.show = {"it3", "h2"}});
         onTapOf("h2", [this] {
             playSound("open_chest");
-            show({"it1", "it2", in(Camp, "chest_mc")});
+            show({"it1", "it2", in(Camp, "chest_mc"), in(Camp, "dynamite_mc")});
             hide("h2");
             show("h1");
         });
-        take("h1", Dynamite, {.hide = {"it1"}, .step = TakeDynamite});
+        take("h1", Dynamite, {.hide = {"it1", in(Camp, "dynamite_mc")}, .step = TakeDynamite});
     }
 };
 

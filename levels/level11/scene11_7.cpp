@@ -22,7 +22,7 @@ FR_CLASS(scene11_7, "h1", "h2", "h3", "it1", "it2", "it3", "gotoWin");
 void scene11_7::setup() {
     hide({"it1", "it2", "it3", "h3", "gotoWin"});
     h1ok = h2ok = false;
-    use("h1", Switch, {.show = {"it3"}, .then = [this] {
+    use("h1", Switch, {.show = {"it3", in(Camp, "switch_mc")}, .then = [this] {
                            h1ok = true;
                            boom();
                        }});

@@ -7,10 +7,10 @@
 namespace fr::level15 {
 
 FR_CLASS(scene15_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "it1", "it2", "it3", "stick_mc", "box_mc",
-         "gate_mc", "beam_mc");
+         "gate_mc", "beam_mc", "mirror_mc", "hole_mc");
 
 void scene15_1::setup() {
-    hide({"it1", "it2", "it3", "box_mc", "gate_mc", "beam_mc"});
+    hide({"it1", "it2", "it3", "box_mc", "gate_mc", "beam_mc", "mirror_mc", "hole_mc"});
     level().addItemCombination(Stick, Pick, Pickaxe, [this] { passAnswer(MakePickaxe); });
     arrows(6);
 }

@@ -12,7 +12,7 @@ FR_CLASS(scene15_2, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc");
 void scene15_2::setup() {
     hide({"puzzle_mc", "it1", "it2", "it3", "h2"});
     CloseUp::openedBy(*this, "h1", "puzzle_mc");
-    take("h2", Mirror, {.hide = {"it2"}});
+    take("h2", Mirror, {.hide = {"it2", in(Hall, "mirror_mc")}});
     use("h3", SmallStatue, {.show = {"it1"}, .then = [this] {
                                 scene<scene15_1>(Hall).enableWin();
                                 passAnswer(SetStatue);
@@ -22,7 +22,7 @@ void scene15_2::setup() {
 void scene15_2::winPuzzle() {
     playSound("ok");
     hide("h1");
-    show({"h2", "it3", "it2", in(Hall, "it1")});
+    show({"h2", "it3", "it2", in(Hall, "it1"), in(Hall, "mirror_mc")});
     hide("puzzle_mc");
     passAnswer(SolveSums);
 }

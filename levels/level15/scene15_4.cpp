@@ -13,7 +13,7 @@ public:
         onTapOf("h1", [this] {
             if (!child("light_mc").visible || !useItem(Pickaxe)) return;
             hide("h1");
-            show({"it1", "it2", "h2"});
+            show({"it1", "it2", "h2", in(Hall, "hole_mc")});
         });
         take("h2", SmallStatue, {.hide = {"it1"}, .step = TakeStatue});
     }
