@@ -25,10 +25,6 @@ public:
     static std::optional<std::string> read(std::string_view relative);
 };
 
-// Every byte of a file opened through SDL_RWops, which it closes; nullopt when it cannot
-// be read whole.
-std::optional<std::string> readAll(SDL_RWops* in);
-
 // The list of the package's art files, made at build time: "art.index" at the asset
 // root, one path relative to the root a line, sorted.
 class AssetIndex {

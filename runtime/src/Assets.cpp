@@ -22,6 +22,17 @@ SDL_RWops* openFile(const std::filesystem::path& path) {
     SDL_RWclose(in);
     return nullptr;
 }
+
+// Every byte, read in chunks; the size only checks that nothing was cut short.
+std::optional<std::string> readAll(SDL_RWops* in) {
+    const Sint64 size = SDL_RWsize(in);
+    std::string bytes;
+    char chunk[4096];
+    for (std::size_t got; (got = SDL_RWread(in, chunk, 1, sizeof chunk)) > 0;) bytes.append(chunk, got);
+    SDL_RWclose(in);
+    if (size >= 0 && static_cast<Sint64>(bytes.size()) != size) return std::nullopt;
+    return bytes;
+}
 }  // namespace
 
 void Assets::setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move(roots); }
@@ -42,18 +53,6 @@ bool Assets::has(std::string_view relative) {
 std::optional<std::string> Assets::read(std::string_view relative) {
     SDL_RWops* in = open(relative);
     return in ? readAll(in) : std::nullopt;
-}
-
-// Read in chunks: the size is only a check, as a folder opened this way claims an absurd one.
-std::optional<std::string> readAll(SDL_RWops* in) {
-    if (!in) return std::nullopt;
-    const Sint64 size = SDL_RWsize(in);
-    std::string bytes;
-    char chunk[4096];
-    for (std::size_t got; (got = SDL_RWread(in, chunk, 1, sizeof chunk)) > 0;) bytes.append(chunk, got);
-    SDL_RWclose(in);
-    if (size >= 0 && static_cast<Sint64>(bytes.size()) != size) return std::nullopt;
-    return bytes;
 }
 
 AssetIndex::AssetIndex(std::vector<std::string> files) : files_(std::move(files)) {}
