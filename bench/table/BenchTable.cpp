@@ -226,16 +226,20 @@ int main() {
     auto work = scratch();
     fs::path fifteen = fifteenLevels(work);
 
-    double start = timeMs(7, [&] {
+    std::vector<double> starts;
+    for (int i = 0; i < 7; ++i) {
         auto store = scratch();
         {
+            auto t0 = Clock::now();
             fr::Runtime runtime(optionsAt(store, 960, 540, fifteen));
             fr::startGame(runtime, {2});
             runtime.render(true);
+            starts.push_back(msSince(t0));
             fr::stopGame(runtime);
         }
         fs::remove_all(store);
-    });
+    }
+    double start = median(starts);
     rows.push_back({"start to the first title frame, fifteen levels of art", start, "ms", ref, "no later than before"});
     double readAll = timeMs(3, [&] {
         fr::Assets::setRoots({fifteen});

@@ -70,6 +70,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         SDL_Rect opaque{};  // the wholly opaque part, in texels
+        SDL_Point offset{};  // where the inked part starts in the whole raster, in texels
+        Box box;             // graphics: the part rasterised, in the clip's units
         std::uint64_t look = 0;  // for texts: what was rendered
         std::size_t bytes = 0;
         long used = 0;    // the last draw that showed it
@@ -79,18 +81,23 @@ private:
     struct Raster {
         SDL_Surface* surface = nullptr;
         SDL_Rect opaque{};
-        std::size_t bytes = 0;  // as estimated before it was made
+        SDL_Point offset{};
+        Box box;
+        std::size_t bytes = 0;  // as estimated before it was made, then as made
+        bool measured = false;
         long wanted = 0;
         std::shared_ptr<Workers::Job> job;
     };
-    Texture* graphic(const Graphic& g);
+    Texture* graphic(const Graphic& g, const Matrix& global);
+    bool covers(const Texture& t, const Graphic& g, const Matrix& global) const;
+    Box rasterBox(const Graphic& g, const Matrix& global) const;
     Texture* text(const TextField& t);
     Texture* picture(const Picture& p);
     Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);
-    Raster& ask(const Graphic& g, bool urgent);
+    Raster& ask(const Graphic& g, const Matrix& global, bool urgent);
     void fitOutput();
-    std::size_t estimate(const Graphic& g) const;
+    std::size_t estimate(const Box& box) const;
     void lookAhead(const DrawList& ahead);
     void dropRaster(std::uint64_t id);
     void evict();

@@ -15,12 +15,11 @@
 namespace fr {
 namespace {
 
-// The wholly opaque part of a raster: the rectangle as far as its centre row and column
-// are opaque, if every pixel within is; else empty. A full-screen graphic's antialiased
-// edges and transparent margins fall outside it.
-SDL_Rect opaqueRect(SDL_Surface* s) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
+// The wholly opaque part of an RGBA32 raster: the rectangle as far as its centre row and
+// column are opaque, if every pixel within is; else empty. A full-screen graphic's
+// antialiased edges and transparent margins fall outside it.
+SDL_Rect opaqueRect(SDL_Surface* rgba) {
+    if (rgba->w == 0 || rgba->h == 0) return {};
     auto opaque = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] == 255; };
     int cx = rgba->w / 2, cy = rgba->h / 2;
     int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
@@ -31,15 +30,35 @@ SDL_Rect opaqueRect(SDL_Surface* s) {
     bool all = opaque(cx, cy);
     for (int y = y0; y <= y1 && all; ++y)
         for (int x = x0; x <= x1 && all; ++x) all = opaque(x, y);
-    SDL_FreeSurface(rgba);
     return all ? SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
 }
 
-// Where a graphic's raster starts, in design units: its bounds' corner moved out to a
-// whole pixel at this scale, so that art placed at whole pixels is drawn crisp and an
-// opaque full-screen graphic has no half-covered edge texels.
-Point rasterOrigin(const Graphic& g, double sx, double sy) {
-    return {std::floor(g.bounds.x * sx + 1e-6) / sx, std::floor(g.bounds.y * sy + 1e-6) / sy};
+// The raster as RGBA32 cut down to its inked part: a run of shapes spread over a scene
+// has a scene-sized box and is mostly empty. `offset` is where the cut starts, in texels.
+SDL_Surface* inked(SDL_Surface* raster, SDL_Point& offset) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raster);
+    if (!rgba) return nullptr;
+    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<const Uint32*>(rgba->pixels) + y * (rgba->pitch / 4);
+        for (int x = 0; x < rgba->w; ++x) {
+            if (!(row[x] & SDL_SwapLE32(0xff000000u))) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) x0 = y0 = 0, x1 = y1 = 0;
+    offset = {x0, y0};
+    if (x0 == 0 && y0 == 0 && x1 == rgba->w - 1 && y1 == rgba->h - 1) return rgba;
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (cut) {
+        SDL_Rect from{x0, y0, cut->w, cut->h};
+        SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(rgba, &from, cut, nullptr);
+    }
+    SDL_FreeSurface(rgba);
+    return cut;
 }
 
 void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
@@ -83,23 +102,38 @@ std::uint64_t Canvas::signature(const DrawList& list) {
     return h;
 }
 
-std::size_t Canvas::estimate(const Graphic& g) const {
-    return std::size_t(std::ceil(g.bounds.w * sx_) + 1) * std::size_t(std::ceil(g.bounds.h * sy_) + 1) * 4;
+std::size_t Canvas::estimate(const Box& box) const {
+    return std::size_t(std::ceil(box.w * sx_) + 1) * std::size_t(std::ceil(box.h * sy_) + 1) * 4;
 }
 
-Canvas::Raster& Canvas::ask(const Graphic& g, bool urgent) {
+// The part of a graphic to rasterise, in its clip's units: all of it, unless it is larger
+// than the stage, when only what the stage shows of it where it is now (art drawn far
+// past the stage's edges would otherwise take three screens of pixels).
+Box Canvas::rasterBox(const Graphic& g, const Matrix& global) const {
+    Box box = g.bounds;
+    if (box.w * box.h > 1.2 * Stage::kWidth * Stage::kHeight) {
+        Box seen = global.inverse().boundsOf({-8, -8, Stage::kWidth + 16, Stage::kHeight + 16});
+        double l = std::max(box.x, seen.x), t = std::max(box.y, seen.y);
+        double r = std::min(box.x + box.w, seen.x + seen.w), b = std::min(box.y + box.h, seen.y + seen.h);
+        box = {l, t, std::max(r - l, 1.0), std::max(b - t, 1.0)};
+    }
+    Point origin = {std::floor(box.x * sx_ + 1e-6) / sx_, std::floor(box.y * sy_ + 1e-6) / sy_};
+    return {origin.x, origin.y, box.x + box.w - origin.x, box.y + box.h - origin.y};
+}
+
+Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent) {
     auto [it, made] = rasters_.try_emplace(g.id);
     Raster& r = it->second;
     if (!made) return r;
-    r.bytes = estimate(g);
+    r.box = rasterBox(g, global);
+    r.bytes = estimate(r.box);
     readyBytes_ += r.bytes;
     // The job works on its own copy: the art it was made from may go while it waits.
     auto aligned = std::make_shared<Graphic>(g);
-    Point origin = rasterOrigin(g, sx_, sy_);
-    aligned->bounds = {origin.x, origin.y, g.bounds.x + g.bounds.w - origin.x, g.bounds.y + g.bounds.h - origin.y};
+    aligned->bounds = r.box;
     r.job = workers_.add(
         [&r, aligned, sx = sx_, sy = sy_] {
-            r.surface = rasterise(*aligned, sx, sy);
+            if (SDL_Surface* raster = rasterise(*aligned, sx, sy)) r.surface = inked(raster, r.offset);
             if (r.surface) r.opaque = opaqueRect(r.surface);
         },
         urgent);
@@ -126,19 +160,28 @@ Canvas::Texture& Canvas::keep(std::unordered_map<std::uint64_t, Texture>& cache,
     return slot = t;
 }
 
-Canvas::Texture* Canvas::graphic(const Graphic& g) {
+Canvas::Texture* Canvas::graphic(const Graphic& g, const Matrix& global) {
     auto it = graphics_.find(g.id);
-    if (it != graphics_.end()) return &it->second;
-    Raster& r = ask(g, true);
+    if (it != graphics_.end() && covers(it->second, g, global)) return &it->second;
+    Raster& r = ask(g, global, true);
     r.job->finish();
     Texture t;
+    t.box = r.box;
     if (r.surface) {
         t.w = r.surface->w, t.h = r.surface->h;
+        t.offset = r.offset;
         t.opaque = r.opaque;
         t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
     }
     dropRaster(g.id);
     return &keep(graphics_, g.id, t);
+}
+
+// Whether a texture made of a part of a graphic still holds all the stage shows of it.
+bool Canvas::covers(const Texture& t, const Graphic& g, const Matrix& global) const {
+    Box need = rasterBox(g, global);
+    return need.x >= t.box.x - 1e-6 && need.y >= t.box.y - 1e-6 && need.x + need.w <= t.box.x + t.box.w + 1e-6 &&
+           need.y + need.h <= t.box.y + t.box.h + 1e-6;
 }
 
 Canvas::Texture* Canvas::text(const TextField& field) {
@@ -248,8 +291,10 @@ bool Canvas::ready(const DrawList& list) {
     fitOutput();
     bool all = true;
     for (auto& item : list) {
-        if (!item.graphic || graphics_.count(item.graphic->id)) continue;
-        Raster& r = ask(*item.graphic, true);
+        if (!item.graphic) continue;
+        if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second, *item.graphic, item.global))
+            continue;
+        Raster& r = ask(*item.graphic, item.global, true);
         if (r.job->done()) continue;
         workers_.hurry(r.job);
         all = false;
@@ -264,10 +309,12 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
     // What this screen lacks is made on every thread at once; the screen waits for it.
     waitedFor_ = 0;
     for (auto& item : list) {
-        if (!item.graphic || graphics_.count(item.graphic->id)) continue;
+        if (!item.graphic) continue;
+        if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second, *item.graphic, item.global))
+            continue;
         auto ready = rasters_.find(item.graphic->id);
         if (ready == rasters_.end() || !ready->second.job->done()) ++waitedFor_;
-        ask(*item.graphic, true);
+        ask(*item.graphic, item.global, true);
     }
     Matrix screen = Matrix::scale(sx_, sy_);
     Matrix unscale = Matrix::scale(1 / sx_, 1 / sy_);
@@ -284,9 +331,8 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
         Texture* t = nullptr;
         Matrix k;
         if (item.graphic) {
-            t = graphic(*item.graphic);
-            Point origin = rasterOrigin(*item.graphic, sx_, sy_);
-            k = screen * item.global * Matrix::translate(origin.x, origin.y) * unscale;
+            t = graphic(*item.graphic, item.global);
+            k = screen * item.global * Matrix::translate(t->box.x, t->box.y) * unscale * Matrix::translate(t->offset.x, t->offset.y);
         } else if (item.text) {
             t = text(*item.text);
             Box b = item.text->box();
@@ -334,8 +380,16 @@ void Canvas::lookAhead(const DrawList& ahead) {
             it->second.wanted = draws_;
         } else if (auto r = rasters_.find(g.id); r != rasters_.end()) {
             r->second.wanted = draws_;
-        } else if (held_ + readyBytes_ + estimate(g) <= budget_) {
-            ask(g, false).wanted = draws_;
+            // Made: its true size in place of the estimate.
+            Raster& made = r->second;
+            if (!made.measured && made.job->done()) {
+                made.measured = true;
+                readyBytes_ -= made.bytes;
+                made.bytes = made.surface ? std::size_t(made.surface->w) * std::size_t(made.surface->h) * 4 : 0;
+                readyBytes_ += made.bytes;
+            }
+        } else if (held_ + readyBytes_ + estimate(rasterBox(g, item.global)) <= budget_) {
+            ask(g, item.global, false).wanted = draws_;
         }
     }
 }

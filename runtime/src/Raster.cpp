@@ -48,10 +48,14 @@ void Graphic::makeMask() const {
         if (!rgba) return;
         mask->w = rgba->w;
         mask->h = rgba->h;
-        mask->bits.resize(size_t(mask->w) * size_t(mask->h));
+        // A bit a point: the masks of every scene visited stay with the art.
+        mask->bits.assign((size_t(mask->w) * size_t(mask->h) + 7) / 8, 0);
         for (int y = 0; y < mask->h; ++y) {
             auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < mask->w; ++x) mask->bits[size_t(y) * size_t(mask->w) + size_t(x)] = row[x * 4 + 3] > 0;
+            for (int x = 0; x < mask->w; ++x) {
+                const size_t at = size_t(y) * size_t(mask->w) + size_t(x);
+                if (row[x * 4 + 3] > 0) mask->bits[at / 8] |= Uint8(1u << (at % 8));
+            }
         }
         SDL_FreeSurface(rgba);
     });
@@ -62,7 +66,8 @@ bool Graphic::hit(Point p) const {
     const double scale = maskScale(bounds);
     const double mx = std::floor((p.x - bounds.x) * scale), my = std::floor((p.y - bounds.y) * scale);
     if (!(mx >= 0 && my >= 0 && mx < mask->w && my < mask->h)) return false;
-    return mask->bits[size_t(my) * size_t(mask->w) + size_t(mx)] != 0;
+    const size_t at = size_t(my) * size_t(mask->w) + size_t(mx);
+    return (mask->bits[at / 8] >> (at % 8) & 1) != 0;
 }
 
 }  // namespace fr
