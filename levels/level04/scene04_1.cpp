@@ -11,10 +11,10 @@ public:
 };
 
 FR_CLASS(scene04_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "door_mc", "kran_mc", "left_mc",
-         "right_mc", "top_mc");
+         "right_mc", "top_mc", "screwdriver_mc", "cutters_mc");
 
 void scene04_1::setup() {
-    hide({"door_mc", "kran_mc", "left_mc", "right_mc", "gotoWin"});
+    hide({"door_mc", "kran_mc", "left_mc", "right_mc", "screwdriver_mc", "gotoWin"});
     arrows(4);
     // The drawing lies on the seat again, however it was left.
     arrow("goto5", LeftSeat, [this] { hide(in(LeftSeat, "big_mc")); });
