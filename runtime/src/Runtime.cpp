@@ -1,6 +1,9 @@
 #include "fr/Runtime.h"
 
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -16,6 +19,11 @@ Runtime* running = nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+#if defined(__GLIBC__)
+    // Rasters come and go by megabytes: each gets pages of its own, given back when it is
+    // freed, rather than a heap that grows to hold the most there ever were.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     useThePlatformLog();
     Assets::setRoots(options_.assets);
     art_ = std::make_unique<ArtLibrary>(AssetIndex::read().under(options_.artFolder));
