@@ -15,6 +15,7 @@ void scene06_6::setup() {
         playSound("screwdriver");
         level().removeSelectedItem();
         hide("h1");
+        show(in(Room, "centre_mc"));
         get<scene06_6_puzzle_188>("puzzle_mc").enablePuzzle();
     });
 }
