@@ -8,12 +8,12 @@ namespace fr::level13 {
 class scene13_1 : public Scene {
 public:
     void setup() override {
-        hide({"rot_mc", "light_mc", "hole_mc", "eyes_mc"});
+        hide({"rot_mc", "light_mc", "hole_mc", "eyes_mc", "block_mc"});
         arrows(5);
     }
 };
 
 FR_CLASS(scene13_1, "goto1", "goto2", "goto3", "goto4", "goto5", "rot_mc", "light_mc", "door_mc", "shovel_mc",
-         "axe_mc", "hole_mc", "eyes_mc");
+         "axe_mc", "hole_mc", "eyes_mc", "block_mc");
 
 }  // namespace fr::level13

@@ -6,12 +6,12 @@
 
 namespace fr::level13 {
 
-FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc");
+FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc", "eyes_mc", "rot_mc");
 
 void scene13_6::setup() {
-    hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin"});
+    hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin", "eyes_mc", "rot_mc"});
     use("h1", Axe, {.show = {"it1", "h2", in(Cave, "light_mc")}});
-    use("h2", StoneBlock, {.show = {"it2", "h3"}, .step = SetBlock});
+    use("h2", StoneBlock, {.show = {"it2", "h3", in(Cave, "block_mc")}, .step = SetBlock});
     CloseUp::openedBy(*this, "h3", "puzzle_mc");
     onTapOf("h4", [this] {
         playSound("stone_door");
