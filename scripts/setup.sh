@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev zlib1g-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk python3 fonttools xvfb xauth
   # The fuzz targets' compiler and its libFuzzer.
@@ -13,7 +13,7 @@ packages=(cmake ninja-build g++ pkg-config
   aapt zipalign apksigner android-framework-res unzip)
 # The same libraries for arm64. libjack0 is named, or apt refuses the sound libraries'
 # choice of JACK.
-arm64=(libc6-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
+arm64=(libc6-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev zlib1g-dev
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev libjack0)
 for p in "${arm64[@]}"; do packages+=("$p:arm64"); done
 missing=()

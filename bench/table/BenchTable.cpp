@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "BuildSettings.h"
 #include "GameHost.h"
 #include "fr/Assets.h"
@@ -188,11 +190,22 @@ long sessionPeakKb(int w, int h, int levels) {
     return kb;
 }
 
-double packageBytes(const fs::path& binary) {
-    double bytes = double(fs::file_size(binary));
+// The package's bytes, raw and as a package stores them: each file deflated, as a zip does.
+std::pair<double, double> packageBytes(const fs::path& binary) {
+    double raw = 0, packed = 0;
+    auto add = [&](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        uLongf size = compressBound(uLong(bytes.size()));
+        std::string out(size, '\0');
+        compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), uLong(bytes.size()), 9);
+        raw += double(bytes.size());
+        packed += double(std::min<std::size_t>(size, bytes.size()));
+    };
+    add(binary);
     for (auto& e : fs::recursive_directory_iterator(fr::build::assetRoot))
-        if (e.is_regular_file() && e.path().filename().string()[0] != '.') bytes += double(e.file_size());
-    return bytes;
+        if (e.is_regular_file() && e.path().filename().string()[0] != '.') add(e.path());
+    return {raw, packed};
 }
 
 std::string sharedLibraries(const fs::path& binary) {
@@ -299,7 +312,10 @@ int main() {
     rows.push_back({"peak memory, every scene of three levels at 2400x1080", threeKb / 1024.0, "MB", screenBytes / 1048576,
                     "under 150 MB"});
     const fs::path binary = FR_GAME_BINARY;
-    rows.push_back({"package: binary and assets", packageBytes(binary) / 1048576, "MB", screenBytes / 1048576, "at most 8 MB"});
+    auto [raw, packed] = packageBytes(binary);
+    rows.push_back({"package: binary and assets, as files", raw / 1048576, "MB", screenBytes / 1048576, ""});
+    rows.push_back({"package: binary and assets, deflated as a package holds them", packed / 1048576, "MB", screenBytes / 1048576,
+                    "at most 8 MB"});
     fs::remove_all(work);
 
     std::printf("reference: one full-screen blended copy at 960x540 = %.3f ms; sizes in units of one 960x540 screen (%.2f MB)\n\n",
