@@ -21,7 +21,7 @@ void scene09_3::setup() {
 void scene09_3::winPuzzle() {
     passAnswer(SetDials);
     playSound("ok");
-    show({"h3", "it1", in(Room, "box_mc")});
+    show({"h3", "it1", in(Room, "box_mc"), in(Room, "dials_mc")});
 }
 
 }  // namespace fr::level09
