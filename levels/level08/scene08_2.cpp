@@ -8,7 +8,7 @@ namespace fr::level08 {
 class scene08_2 : public Scene {
 public:
     void setup() override {
-        takeAll({{"h1", Cigar, {"it1"}}, {"h2", Bat, {"it2"}}}, TakeCigarAndBat);
+        takeAll({{"h1", Cigar, {"it1", in(Bar, "cigar_mc")}}, {"h2", Bat, {"it2", in(Bar, "bat_mc")}}}, TakeCigarAndBat);
     }
 };
 
