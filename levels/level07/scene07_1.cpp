@@ -12,14 +12,14 @@ public:
 };
 
 FR_CLASS(scene07_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "do1", "do2", "do3", "lom_mc",
-         "yashik_mc", "door_mc", "nails_mc", "key_mc", "hammer_mc", "rope_mc");
+         "yashik_mc", "door_mc", "nails_mc", "key_mc", "hammer_mc", "rope_mc", "boxkey_mc", "boxstrip_mc");
 
 void scene07_1::setup() {
     // The ladder's repair is built in one order only: the two pieces of wood, the nails, the hammer.
     level().addItemCombination(Strip, Board, StripAndBoard);
     level().addItemCombination(StripAndBoard, Nails, NailedWood);
     level().addItemCombination(NailedWood, Hammer, LadderRepair, [this] { passAnswer(BuildRepair); });
-    hide({"yashik_mc", "door_mc", "goto1", "goto2", "gotoWin"});
+    hide({"yashik_mc", "door_mc", "goto1", "goto2", "gotoWin", "boxkey_mc", "boxstrip_mc"});
     arrows(5);
     take("do2", Crowbar, {.hide = {"lom_mc"}, .step = TakeCrowbar});
     use("do3", Rope, {.show = {"goto2", "yashik_mc"}, .step = HoistBox});

@@ -21,9 +21,14 @@ void scene07_3::setup() {
                             level().addItem(Board);
                             passAnswer(PriseBox);
                         }});
-    use("h3", SmallKey, {.show = {"it2", "it1", "it4", "h2"}, .then = [this] { playSound("ok"); }});
-    take("h2", HatchKey, {.hide = {"it1"}, .step = TakeHatchKey});
-    take("it4", Strip);
+    // The room's box shows the black box opened too, and what is still in it.
+    use("h3", SmallKey,
+        {.show = {"it2", "it1", "it4", "h2", in(Room, "boxkey_mc"), in(Room, "boxstrip_mc")}, .then = [this] {
+             level().returnScene(Room).clip("yashik_mc").gotoAndStop(3);
+             playSound("ok");
+         }});
+    take("h2", HatchKey, {.hide = {"it1", in(Room, "boxkey_mc")}, .step = TakeHatchKey});
+    take("it4", Strip, {.hide = {in(Room, "boxstrip_mc")}});
 }
 
 }  // namespace fr::level07
