@@ -103,6 +103,7 @@ private:
     void evict();
 
     SDL_Renderer* renderer_;
+    Uint32 textureFormat_ = 0;  // the renderer's first format with alpha
     std::size_t budget_;
     int w_ = 0, h_ = 0;
     double sx_ = 1, sy_ = 1;

@@ -75,7 +75,14 @@ constexpr int kTextPad = 2;
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes), workers_(workers) {}
+    : renderer_(renderer), budget_(budgetBytes), workers_(workers) {
+    // Rasters are handed over in the renderer's own format: making a texture is then a copy.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats && !textureFormat_; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) textureFormat_ = info.texture_formats[i];
+    }
+}
 
 Canvas::~Canvas() { dropTextures(); }
 
@@ -132,9 +139,15 @@ Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent)
     auto aligned = std::make_shared<Graphic>(g);
     aligned->bounds = r.box;
     r.job = workers_.add(
-        [&r, aligned, sx = sx_, sy = sy_] {
+        [&r, aligned, sx = sx_, sy = sy_, format = textureFormat_] {
             if (SDL_Surface* raster = rasterise(*aligned, sx, sy)) r.surface = inked(raster, r.offset);
-            if (r.surface) r.opaque = opaqueRect(r.surface);
+            if (!r.surface) return;
+            r.opaque = opaqueRect(r.surface);
+            if (format && format != r.surface->format->format) {
+                SDL_Surface* native = SDL_ConvertSurfaceFormat(r.surface, format, 0);
+                SDL_FreeSurface(r.surface);
+                r.surface = native;
+            }
         },
         urgent);
     return r;
