@@ -1,0 +1,27 @@
+// A level's pictures go when the level ends: back on the title, the textures held are
+// the title's, not the level's.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace fr {
+namespace {
+
+TEST(LevelPictures, GoWhenTheLevelEnds) {
+    test::Game game;
+    game.runtime->render(true);
+    const std::size_t title = game.runtime->canvas().heldBytes();
+    game.controller().showLevel(0);
+    game.stage().settle();
+    game.runtime->render(true);
+    game.runtime->canvas().settle();
+    game.runtime->render(true);
+    ASSERT_GT(game.runtime->canvas().heldBytes(), title * 2) << "the level's scenes are held ahead";
+    game.controller().showWindow("cover", true, {}, false);
+    game.stage().settle();
+    game.runtime->render(true);
+    EXPECT_LE(game.runtime->canvas().heldBytes(), title * 3 / 2);
+}
+
+}  // namespace
+}  // namespace fr
