@@ -15,6 +15,7 @@ public:
     }
 };
 
-FR_CLASS(scene12_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "win_mc", "it1", "stone_mc", "prohod_mc");
+FR_CLASS(scene12_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "win_mc", "it1", "stone_mc", "prohod_mc",
+         "lamp_mc", "knife_mc", "cell_mc", "stick_mc");
 
 }  // namespace fr::level12

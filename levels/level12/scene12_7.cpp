@@ -6,10 +6,11 @@
 
 namespace fr::level12 {
 
-FR_CLASS(scene12_7, "h1", "h2", "h3", "h4", "it1", "it2", "puzzle_mc", "win_mc", "gotoWin");
+FR_CLASS(scene12_7, "h1", "h2", "h3", "h4", "it1", "it2", "puzzle_mc", "win_mc", "gotoWin",
+         "solved_mc");
 
 void scene12_7::setup() {
-    hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin"});
+    hide({"it1", "it2", "solved_mc", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin"});
     use("h1", Knife, {.show = {"it1", "h2", in(Place, "prohod_mc")}, .then = [this] { playSound("metal_knife"); }});
     use("h2", Lock, {.show = {"it2", in(Place, "it1"), "h3"}, .step = SetLock});
     CloseUp::openedBy(*this, "h3", "puzzle_mc");
@@ -30,7 +31,8 @@ void scene12_7::winPuzzle() {
     hide("puzzle_mc");
     playSound("ok");
     hide("h3");
-    show("h4");
+    // The solved lock glows: the door behind it now opens.
+    show({"h4", "solved_mc"});
     passAnswer(OpenLock);
 }
 
