@@ -8,7 +8,8 @@ namespace fr::level11 {
 class scene11_2 : public Scene {
 public:
     void setup() override {
-        hide({"it1", "it3", "h1"});
+        // The wheel box behind the fuse shows its lid open once it is.
+        hide({"it1", "it3", "h1", "wbox_mc"});
         take("h2", Fuse, {.hide = {"it2", in(Camp, "fuse_mc")}});
         onTapOf("h3", [this] {
             playSound("find");
@@ -19,6 +20,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_2, "h1", "h2", "h3", "it1", "it2", "it3");
+FR_CLASS(scene11_2, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc");
 
 }  // namespace fr::level11

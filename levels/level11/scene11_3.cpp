@@ -8,7 +8,8 @@ namespace fr::level11 {
 class scene11_3 : public Scene {
 public:
     void setup() override {
-        hide({"it1", "it2", "it3", "h1", "h2"});
+        // The wheel box beside it shows its lid open once it is.
+        hide({"it1", "it2", "it3", "h1", "h2", "wbox_mc"});
         use("h3", BoxKey, {.show = {"it3", "h2"}});
         onTapOf("h2", [this] {
             playSound("open_chest");
@@ -20,6 +21,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_3, "h1", "h2", "h3", "it1", "it2", "it3");
+FR_CLASS(scene11_3, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc");
 
 }  // namespace fr::level11

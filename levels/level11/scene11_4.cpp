@@ -20,7 +20,7 @@ void scene11_4::activatePuzzle() {
     wheels.arm(*this, {"q1", "q2", "q3"},
                {.look = CyclicCounter::asText(), .right = {6, 3, 8}, .tapAreas = {"h1", "h2", "h3"}, .solved = [this] {
                     hide({"h1", "h2", "h3"});
-                    show({"it1", "it2", "hh1", in(Camp, "wbox_mc")});
+                    show({"it1", "it2", "hh1", in(Camp, "wbox_mc"), in(Tent, "wbox_mc"), in(LeftBox, "wbox_mc")});
                     playSound("open_chest");
                 }});
 }
