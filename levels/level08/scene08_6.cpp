@@ -63,7 +63,7 @@ void scene08_6::update() {
     playSound("ok");
     Stage::current()->clearEnterFrame(tick);
     hide({"h1", "h2", "h3"});
-    show({"it1", "it2", "hK"});
+    show({"it1", "it2", "hK", in(Bar, "compartment_mc")});
 }
 
 void scene08_6::fill(size_t k) {
