@@ -7,7 +7,7 @@
 namespace fr::level14 {
 
 FR_CLASS(scene14_1, "h1", "h2", "it1", "it2", "it3", "it4", "it5", "it6", "dirt_mc", "hint_mc", "puzzle_mc", "goto1", "goto2",
-         "goto3", "gotoWin");
+         "goto3", "gotoWin", "c1_mc", "c2_mc", "c3_mc", "c4_mc");
 
 void scene14_1::setup() {
     hide({"it1", "dirt_mc", "it3", "it4", "it5", "it6", "hint_mc", "goto1", "goto2", "goto3", "gotoWin"});

@@ -1,5 +1,7 @@
 // The four carved stones on the gate, each turning through eight symbols; the pattern behind
 // the left column gives 3, 6, 8 and 7, and then they stay.
+#include <string>
+
 #include "fr/Classes.h"
 #include "fr/CyclicCounter.h"
 #include "fr/Scene.h"
@@ -24,6 +26,10 @@ void scene14_3::setup() {
                   .solved = [this] {
                       scene<scene14_1>(Ruin).completePuzzle();
                       level().showScene(Ruin);
+                  },
+                  // The ruin's small copy of each stone turns with it.
+                  .turned = [this](size_t k) {
+                      scene<scene14_1>(Ruin).clip("c" + std::to_string(k + 1) + "_mc").gotoAndStop(carvings.value(k));
                   }});
 }
 
