@@ -4,15 +4,16 @@
 #include "fr/CloseUp.h"
 #include "names.h"
 #include "scene15_1.h"
+#include "views.h"
 
 namespace fr::level15 {
 
-FR_CLASS(scene15_2, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc");
+FR_CLASS(scene15_2, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc", "stick_mc", "beam_mc", "hole_mc", "gate_mc");
 
 void scene15_2::setup() {
     hide({"puzzle_mc", "it1", "it2", "it3", "h2"});
     CloseUp::openedBy(*this, "h1", "puzzle_mc");
-    take("h2", Mirror, {.hide = {"it2", in(Hall, "mirror_mc")}});
+    take("h2", Mirror, {.hide = inView({"mirror_mc"}, {"it2"})});
     use("h3", SmallStatue, {.show = {"it1"}, .then = [this] {
                                 scene<scene15_1>(Hall).enableWin();
                                 passAnswer(SetStatue);
@@ -22,7 +23,7 @@ void scene15_2::setup() {
 void scene15_2::winPuzzle() {
     playSound("ok");
     hide("h1");
-    show({"h2", "it3", "it2", in(Hall, "it1"), in(Hall, "mirror_mc")});
+    apply({.show = inView({"it1", "mirror_mc"}, {"h2", "it3", "it2"})});
     hide("puzzle_mc");
     passAnswer(SolveSums);
 }

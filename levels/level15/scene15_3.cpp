@@ -4,10 +4,11 @@
 
 #include "fr/Classes.h"
 #include "names.h"
+#include "views.h"
 
 namespace fr::level15 {
 
-FR_CLASS(scene15_3, "h1", "it1", "q1", "q2", "q3", "q4", "q5", "q6", "l1", "l2", "l3", "l4", "l5", "l6");
+FR_CLASS(scene15_3, "h1", "it1", "q1", "q2", "q3", "q4", "q5", "q6", "l1", "l2", "l3", "l4", "l5", "l6", "gate_mc");
 
 void scene15_3::setup() {
     hide({"q1", "q2", "q3", "q4", "q5", "q6", "it1"});
@@ -31,7 +32,7 @@ void scene15_3::winPuzzle() {
     show({"l5", "l6"});
     playSound("ok");
     hide({"q1", "q2", "q3", "q4", "q5", "q6"});
-    show({in(Root, "light_mc"), in(Root, "h1"), in(Hall, "beam_mc")});
+    apply({.show = inView({"beam_mc"}, {in(Root, "light_mc"), in(Root, "h1")})});
     passAnswer(LeadBeam);
 }
 

@@ -3,6 +3,7 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
+#include "views.h"
 
 namespace fr::level15 {
 
@@ -13,12 +14,12 @@ public:
         onTapOf("h1", [this] {
             if (!child("light_mc").visible || !useItem(Pickaxe)) return;
             hide("h1");
-            show({"it1", "it2", "h2", in(Hall, "hole_mc")});
+            apply({.show = inView({"hole_mc"}, {"it1", "it2", "h2"})});
         });
         take("h2", SmallStatue, {.hide = {"it1"}, .step = TakeStatue});
     }
 };
 
-FR_CLASS(scene15_4, "h1", "h2", "it1", "it2", "light_mc");
+FR_CLASS(scene15_4, "h1", "h2", "it1", "it2", "light_mc", "stick_mc", "niche_mc", "mirror_mc", "statue_mc");
 
 }  // namespace fr::level15

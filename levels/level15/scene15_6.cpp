@@ -2,14 +2,15 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
+#include "views.h"
 
 namespace fr::level15 {
 
 class scene15_6 : public Scene {
 public:
-    void setup() override { take("h1", Stick, {.hide = {"it1", in(Hall, "stick_mc")}}); }
+    void setup() override { take("h1", Stick, {.hide = inView({"stick_mc"}, {"it1"})}); }
 };
 
-FR_CLASS(scene15_6, "h1", "it1");
+FR_CLASS(scene15_6, "h1", "it1", "beam_mc", "hole_mc");
 
 }  // namespace fr::level15

@@ -2,6 +2,7 @@
 
 #include "fr/Classes.h"
 #include "names.h"
+#include "views.h"
 
 namespace fr::level15 {
 
@@ -13,7 +14,7 @@ void scene15_7::setup() {
 }
 
 void scene15_7::enableWin() {
-    show({"it1", "gotoWin", in(Hall, "gate_mc")});
+    apply({.show = inView({"gate_mc"}, {"it1", "gotoWin"})});
 }
 
 }  // namespace fr::level15
