@@ -8,9 +8,9 @@ namespace fr::level11 {
 class scene11_2 : public Scene {
 public:
     void setup() override {
-        // The wheel box behind the fuse shows its lid open once it is.
-        hide({"it1", "it3", "h1", "wbox_mc"});
-        take("h2", Fuse, {.hide = {"it2", in(Camp, "fuse_mc")}});
+        // The box on the left and the wheel box by the tent show their lids open once they are.
+        hide({"it1", "it3", "h1", "wbox_mc", "chest_mc", "dynamite_mc"});
+        take("h2", Fuse, {.hide = {"it2", in(Camp, "fuse_mc"), in(LeftBox, "fuse_mc"), in(WheelBox, "fuse_mc")}});
         onTapOf("h3", [this] {
             playSound("find");
             show({"it1", "it3", "h1"});
@@ -20,6 +20,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_2, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc");
+FR_CLASS(scene11_2, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc", "chest_mc", "dynamite_mc");
 
 }  // namespace fr::level11

@@ -13,14 +13,15 @@ public:
         use("h3", BoxKey, {.show = {"it3", "h2"}});
         onTapOf("h2", [this] {
             playSound("open_chest");
-            show({"it1", "it2", in(Camp, "chest_mc"), in(Camp, "dynamite_mc")});
+            show({"it1", "it2", in(Camp, "chest_mc"), in(Camp, "dynamite_mc"), in(Tent, "chest_mc"),
+                  in(Tent, "dynamite_mc"), in(WheelBox, "chest_mc")});
             hide("h2");
             show("h1");
         });
-        take("h1", Dynamite, {.hide = {"it1", in(Camp, "dynamite_mc")}, .step = TakeDynamite});
+        take("h1", Dynamite, {.hide = {"it1", in(Camp, "dynamite_mc"), in(Tent, "dynamite_mc")}, .step = TakeDynamite});
     }
 };
 
-FR_CLASS(scene11_3, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc");
+FR_CLASS(scene11_3, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc", "fuse_mc");
 
 }  // namespace fr::level11

@@ -9,8 +9,9 @@ namespace fr::level11 {
 class scene11_6 : public Scene {
 public:
     void setup() override {
-        hide({"it1", "h2", "code_mc"});
-        use("h1", Matches, {.show = {"it1", "h2", in(Camp, "light_mc")}, .step = LightFire});
+        hide({"it1", "h2", "code_mc", "wbox_mc"});
+        use("h1", Matches,
+            {.show = {"it1", "h2", in(Camp, "light_mc"), in(WheelBox, "light_mc"), in(Table, "light_mc")}, .step = LightFire});
         use("h2", Paper, {.then = [this] {
                 level().addItem(CodePaper);
                 passAnswer(WarmPaper);
@@ -20,6 +21,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_6, "h1", "h2", "it1", "code_mc");
+FR_CLASS(scene11_6, "h1", "h2", "it1", "code_mc", "matches_mc", "wbox_mc");
 
 }  // namespace fr::level11
