@@ -23,7 +23,7 @@ void scene07_1::setup() {
     arrows(5);
     take("do2", Crowbar, {.hide = {"lom_mc"}, .step = TakeCrowbar});
     use("do3", Rope, {.show = {"goto2", "yashik_mc"}, .step = HoistBox});
-    use("do1", LadderRepair, {.show = {"goto1", "door_mc"}, .step = RepairLadder});
+    use("do1", LadderRepair, {.show = {"goto1", "door_mc", in(Drum, "rungs_mc")}, .step = RepairLadder});
     exit();
 }
 
