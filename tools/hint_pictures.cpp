@@ -1,6 +1,7 @@
 // hint-pictures LEVEL WALKTHROUGH [FOLDER]: replays the level's walkthrough headless,
 // once per language, and writes the picture of every step, FOLDER/en/LVn_m.png and
-// FOLDER/zh/LVn_m.png. A step's picture is the screen just before the tap that
+// FOLDER/zh/LVn_m.png; a picture that comes out the same in both is then kept once, as
+// FOLDER/LVn_m.png. A step's picture is the screen just before the tap that
 // completes it, with a ring around the point about to be tapped and one around the
 // selected item's slot, unless the walkthrough names its moment with "picture M
 // [PATH]": then it is the screen at that line, ringed around PATH. A walkthrough that
@@ -26,6 +27,7 @@
 #include "fr/simpleLevel.h"
 #include "hints/Marks.h"
 #include "hints/Palette.h"
+#include "hints/SharedPictures.h"
 
 namespace fs = std::filesystem;
 using namespace fr;
@@ -145,9 +147,10 @@ private:
 // This level's pictures from an earlier run, so that a step the walkthrough no longer
 // completes does not keep a stale picture.
 void removeOld(const fs::path& folder, int levelIndex) {
-    for (int language : {1, 2})
-        for (size_t m = 0; m < TipsBoard::steps(language, levelIndex).size(); ++m)
-            fs::remove(folder / HintPicture::path(language, levelIndex, int(m)));
+    for (size_t m = 0; m < TipsBoard::steps(1, levelIndex).size(); ++m) {
+        for (int language : {1, 2}) fs::remove(folder / HintPicture::path(language, levelIndex, int(m)));
+        fs::remove(folder / HintPicture::sharedPath(levelIndex, int(m)));
+    }
 }
 
 std::optional<int> levelNumber(const char* text) {
@@ -234,6 +237,9 @@ int main(int argc, char** argv) {
         removeOld(folder, levelIndex);
         for (int language : {2, 1})
             if (status == 0) status = replay(language, levelIndex, script, folder);
+        if (status == 0)
+            std::cout << "hint-pictures: level " << levelIndex + 1 << ": " << hints::shareSamePictures(folder, levelIndex)
+                      << " pictures the same in both languages, kept once\n";
     } catch (const std::exception& e) {
         std::cerr << "hint-pictures: " << script.string() << ": " << e.what() << "\n";
         status = 1;

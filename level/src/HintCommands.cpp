@@ -32,12 +32,13 @@ std::string shownStep(const HintWindow& window) {
     return out;
 }
 
-// Whether the window shows step m (from 1) of its level: its one picture, loaded when
-// the assets hold it, and its line in the player's language.
+// Whether the window shows step m (from 1) of its level: its one picture, the player's
+// language's own or else the shared one, loaded when the assets hold it, and its line in
+// the player's language.
 std::string checkStep(const HintWindow& window, int m) {
     if (!window.steps || m > int(window.steps->size()))
         return "level " + std::to_string(window.curLevel) + " has no step " + std::to_string(m);
-    const std::string name = HintPicture::path(main::inst->language, window.curLevel - 1, m - 1);
+    const std::string name = HintPicture::seen(main::inst->language, window.curLevel - 1, m - 1);
     const std::string& line = (*window.steps)[size_t(m - 1)];
     auto pictures = picturesOf(window);
     if (pictures.size() != 1 || pictures[0]->file != name || !window.txt || window.txt->text != line)

@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "TempFolder.h"
 #include "fr/HintCommands.h"
+#include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/simpleLevel.h"
 
@@ -71,14 +72,21 @@ std::vector<Tap> playAndWatch(const fs::path& script, int language) {
     return taps;
 }
 
-fs::path picture(const fs::path& folder, const char* language, int step) {
-    return folder / language / ("LV1_" + std::to_string(step) + ".png");
+fs::path picture(const fs::path& folder, const char* language, int step, int level = 1) {
+    return folder / language / ("LV" + std::to_string(level) + "_" + std::to_string(step) + ".png");
 }
 
-int runTool(const fs::path& script, const fs::path& folder) {
+// The picture a player of the language sees: its own, else the one both share.
+fs::path seen(const fs::path& folder, const char* language, int step) {
+    const fs::path own = picture(folder, language, step);
+    return fs::exists(own) ? own : picture(folder, "", step);
+}
+
+int runTool(const fs::path& script, const fs::path& folder, int level = 1) {
     const fs::path tool = fs::path(build::buildAssets).parent_path() / "tools" / "hint-pictures";
     // A cross build's tool runs under its emulator, as the build runs it.
-    const std::string command = std::string(FR_EMULATOR " ") + tool.string() + " 1 " + script.string() + " " + folder.string() + " 2>/dev/null";
+    const std::string command = std::string(FR_EMULATOR " ") + tool.string() + " " + std::to_string(level) + " " +
+                                script.string() + " " + folder.string() + " 2>/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -144,7 +152,7 @@ void expectPictureOf(const Image& picture, const Tap& tap) {
 TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLanguage) {
     test::TempFolder out;
     // A picture of a step this walkthrough does not complete is stale: it goes.
-    for (const char* language : {"en", "zh"}) {
+    for (const char* language : {"en", "zh", ""}) {
         fs::create_directories(out.path() / language);
         test::writeBytes(picture(out.path(), language, 9), "stale");
         test::writeBytes(out.path() / language / "LV2_1.png", "another level's");
@@ -159,15 +167,37 @@ TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLan
         const std::pair<int, size_t> made[] = {{1, 3}, {2, 7}, {3, 11}, {4, 11}};
         for (auto [step, tap] : made) {
             SCOPED_TRACE("step " + std::to_string(step));
-            expectPictureOf(Image(picture(out.path(), folder, step)), taps[tap]);
+            expectPictureOf(Image(seen(out.path(), folder, step)), taps[tap]);
         }
         EXPECT_EQ(taps[7].selectedSlot, 0);
-        EXPECT_EQ(test::readBytes(picture(out.path(), folder, 3)), test::readBytes(picture(out.path(), folder, 4)));
-        for (int step = 5; step <= 9; ++step) EXPECT_FALSE(fs::exists(picture(out.path(), folder, step)));
+        EXPECT_EQ(test::readBytes(seen(out.path(), folder, 3)), test::readBytes(seen(out.path(), folder, 4)));
+        for (int step = 5; step <= 9; ++step) EXPECT_FALSE(fs::exists(seen(out.path(), folder, step)));
         EXPECT_TRUE(fs::exists(out.path() / folder / "LV2_1.png"));
     }
-    // The speech box speaks the player's language.
+    EXPECT_TRUE(fs::exists(out.path() / "LV2_1.png"));
+    // The speech box speaks the player's language, so its picture stays in each.
+    EXPECT_FALSE(fs::exists(picture(out.path(), "", 1)));
     EXPECT_NE(test::readBytes(picture(out.path(), "en", 1)), test::readBytes(picture(out.path(), "zh", 1)));
+}
+
+TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
+    test::TempFolder out;
+    // An earlier run's copies in the language folders go when the picture is shared.
+    for (const char* language : {"en", "zh"}) {
+        fs::create_directories(out.path() / language);
+        test::writeBytes(picture(out.path(), language, 1, 4), "from an earlier run");
+    }
+    const fs::path walkthrough = fs::path(FR_SOURCE_DIR) / "levels" / "level04" / "walkthrough.play";
+    ASSERT_EQ(runTool(walkthrough, out.path(), 4), 0);
+    // Level 4's scenes have no words: every step is one picture for both.
+    for (int step = 1; step <= int(TipsBoard::steps(1, 3).size()); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        Image shared(picture(out.path(), "", step, 4));
+        ASSERT_NE(shared.s, nullptr);
+        EXPECT_EQ(shared.s->w, 480);
+        EXPECT_EQ(shared.s->h, 270);
+        for (const char* language : {"en", "zh"}) EXPECT_FALSE(fs::exists(picture(out.path(), language, step, 4)));
+    }
 }
 
 TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
@@ -223,6 +253,7 @@ TEST(HintPicturesTest, AWalkthroughThatFailsLeavesNoPicturesOfItsLevel) {
     test::TempFolder out;
     fs::create_directories(out.path() / "zh");
     test::writeBytes(picture(out.path(), "zh", 1), "from an earlier run");
+    test::writeBytes(picture(out.path(), "", 2), "shared in an earlier run");
     EXPECT_EQ(runTool(kFixtures / "study-broken.play", out.path()), 1);
     for (auto& entry : fs::recursive_directory_iterator(out.path())) EXPECT_TRUE(entry.is_directory()) << entry.path();
     EXPECT_EQ(runTool(fs::path("no-such-walkthrough.play"), out.path()), 1);

@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "TempFolder.h"
 #include "fr/Assets.h"
+#include "fr/HintCommands.h"
 #include "fr/HintPicture.h"
 #include "fr/TextField.h"
 #include "fr/TipBox.h"
@@ -44,7 +45,8 @@ TEST(TipsBoardTest, EveryLevelHasItsStepsInBothLanguages) {
 // The game with level 1's container standing by (its answer state set by each test).
 // Once the game has started, the hint pictures come from a folder of this test alone,
 // holding a few of known sizes: in Chinese LV1_1 480 x 270, LV1_4 200 x 100, LV1_5
-// 480 x 270, in English LV1_1 300 x 150. The others are missing.
+// 480 x 270, in English LV1_1 300 x 150, and shared by both LV1_3 400 x 200 and LV1_4
+// 100 x 50. The others are missing.
 struct HintWindowsTest : ::testing::Test {
     test::TempFolder assets;
     std::vector<std::filesystem::path> roots;
@@ -54,11 +56,14 @@ struct HintWindowsTest : ::testing::Test {
     void start(int language = 2) {
         roots = Assets::roots();
         for (const char* folder : {"en", "zh"}) std::filesystem::create_directories(assets.path() / "hints" / folder);
+        // Language 0: the picture both share.
         for (auto [language, step, w, h] : {std::tuple{2, 1, 480, 270}, std::tuple{2, 4, 200, 100},
-                                            std::tuple{2, 5, 480, 270}, std::tuple{1, 1, 300, 150}}) {
+                                            std::tuple{2, 5, 480, 270}, std::tuple{1, 1, 300, 150},
+                                            std::tuple{0, 3, 400, 200}, std::tuple{0, 4, 100, 50}}) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 140, 60, 255));
-            IMG_SavePNG(s, (assets.path() / "hints" / HintPicture::path(language, 0, step - 1)).c_str());
+            const std::string name = language ? HintPicture::path(language, 0, step - 1) : HintPicture::sharedPath(0, step - 1);
+            IMG_SavePNG(s, (assets.path() / "hints" / name).c_str());
             SDL_FreeSurface(s);
         }
         game = std::make_unique<test::Game>(language);
@@ -238,6 +243,41 @@ TEST_F(HintWindowsTest, EnglishShowsTheEnglishStepAndPictureOnItsOwnFrame) {
     EXPECT_EQ(pictures(box), std::vector<std::string>{"en/LV1_1.png"});
     ASSERT_TRUE(box.picture->loaded());
     EXPECT_EQ(box.picture->width(), 300);
+}
+
+TEST_F(HintWindowsTest, EachLanguageShowsItsOwnPictureElseTheSharedOne) {
+    struct Case {
+        int language, step;  // step index
+        std::string file;
+        double width;
+    };
+    const Case cases[] = {
+        {2, 0, "zh/LV1_1.png", 480}, {1, 0, "en/LV1_1.png", 300},  // a speech box: each its own
+        {2, 2, "LV1_3.png", 400},    {1, 2, "LV1_3.png", 400},     // no words: one for both
+        {2, 3, "zh/LV1_4.png", 200}, {1, 3, "LV1_4.png", 100},     // its own wins over the shared one
+        {2, 1, "zh/LV1_2.png", 0},   {1, 1, "en/LV1_2.png", 0},    // neither: the text alone
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.file + " in language " + std::to_string(c.language));
+        TearDown();
+        start(c.language);
+        std::vector<int> state(9, -1);
+        state[size_t(c.step)] = 0;
+        level.getCurAnswerState() = state;
+        auto& box = open<TipBox>("tips");
+        EXPECT_EQ(pictures(box), std::vector<std::string>{c.file});
+        EXPECT_EQ(box.picture->loaded(), c.width > 0);
+        EXPECT_EQ(box.picture->width(), c.width);
+        // The playtest's check names the same picture and finds it loaded.
+        GameHost host(*game->runtime, GameOptions{c.language});
+        Playtest playtest(host);
+        addGameCommands(playtest);
+        std::ostringstream err;
+        const std::string step = std::to_string(c.step + 1);
+        EXPECT_EQ(playtest.run("expect hint tips " + step, "t.play", err), 0) << err.str();
+        EXPECT_EQ(playtest.run(std::string("expect hint tips ") + (c.step == 0 ? "2" : "1"), "t.play", err), 1);
+        EXPECT_NE(err.str().find("it shows the picture " + c.file), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(HintWindowsTest, OpenedWithoutALevelShowsOnlyItsArt) {

@@ -14,7 +14,8 @@ std::vector<LevelGap> missingPictures(const std::filesystem::path& folder) {
             gap.pictures += steps;
             for (int m = 0; m < steps; ++m) {
                 std::string name = HintPicture::path(language, level, m);
-                if (!std::filesystem::exists(folder / name)) gap.missing.push_back(name);
+                if (!std::filesystem::exists(folder / name) && !std::filesystem::exists(folder / HintPicture::sharedPath(level, m)))
+                    gap.missing.push_back(name);
             }
         }
         if (!gap.missing.empty()) out.push_back(std::move(gap));

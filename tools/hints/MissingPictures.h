@@ -10,7 +10,8 @@ namespace fr::hints {
 struct LevelGap {
     int level;                          // the level number, 1 to 15
     int pictures;                       // its step count in both languages
-    std::vector<std::string> missing;   // the pictures it lacks, "en/LV4_1.png", by language and step
+    std::vector<std::string> missing;   // the pictures it lacks, "en/LV4_1.png", by language and step:
+                                        // neither the language's own nor the shared one is there
 };
 
 // The levels that lack a picture, in level order.
