@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL_image.h>
 
@@ -9,6 +10,7 @@
 #include "GameFixture.h"
 #include "TempFolder.h"
 #include "fr/HintCommands.h"
+#include "fr/HintPicture.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/simpleLevel.h"
@@ -34,6 +36,12 @@ struct Image {
         if (s) SDL_FreeSurface(s);
     }
     const Uint8* at(int x, int y) const { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; }
+    bool operator==(const Image& other) const {
+        if (!s || !other.s || s->w != other.s->w || s->h != other.s->h) return false;
+        for (int y = 0; y < s->h; ++y)
+            if (std::memcmp(at(0, y), other.at(0, y), size_t(s->w) * 4) != 0) return false;
+        return true;
+    }
 };
 
 // What the study looked like before each tap of a script and at each "picture" line,
@@ -198,6 +206,27 @@ TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
         EXPECT_EQ(shared.s->h, 270);
         for (const char* language : {"en", "zh"}) EXPECT_FALSE(fs::exists(picture(out.path(), language, step, 4)));
     }
+}
+
+// The build's own pictures, as each language's hint window finds them: the study's first
+// step has a speech box, so each language has its own; level 4's rooms have no words.
+TEST(HintPicturesTest, TheBuildSharesWhatHasNoWordsAndEachLanguageFindsItsPicture) {
+    test::Game game;
+    const fs::path hints = fs::path(build::buildAssets) / "hints";
+    const std::pair<int, const char*> study[] = {{1, "en/LV1_1.png"}, {2, "zh/LV1_1.png"}};
+    for (auto [language, file] : study) {
+        HintPicture picture(language, 0, 0);
+        EXPECT_EQ(picture.file, file);
+        EXPECT_TRUE(picture.loaded()) << file;
+    }
+    EXPECT_FALSE(fs::exists(hints / HintPicture::sharedPath(0, 0)));
+    EXPECT_FALSE(Image(hints / "en/LV1_1.png") == Image(hints / "zh/LV1_1.png"));
+    for (int language : {1, 2}) {
+        HintPicture picture(language, 3, 0);
+        EXPECT_EQ(picture.file, "LV4_1.png") << "language " << language;
+        EXPECT_TRUE(picture.loaded());
+    }
+    for (const char* language : {"en", "zh"}) EXPECT_FALSE(fs::exists(picture(hints, language, 1, 4)));
 }
 
 TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
