@@ -22,7 +22,7 @@ void scene07_1::setup() {
     hide({"yashik_mc", "door_mc", "goto1", "goto2", "gotoWin", "boxkey_mc", "boxstrip_mc"});
     arrows(5);
     take("do2", Crowbar, {.hide = {"lom_mc"}, .step = TakeCrowbar});
-    use("do3", Rope, {.show = {"goto2", "yashik_mc"}, .step = HoistBox});
+    use("do3", Rope, {.show = {"goto2", "yashik_mc", in(Drum, "yashik_mc")}, .step = HoistBox});
     use("do1", LadderRepair, {.show = {"goto1", "door_mc", in(Drum, "rungs_mc")}, .step = RepairLadder});
     exit();
 }
