@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fr/Classes.h"
+#include "fr/Copies.h"
 #include "fr/GameRoot.h"
 #include "fr/Levels.h"
 #include "fr/Log.h"
@@ -62,6 +63,7 @@ void simpleLevel::setup() {
     ui = &addChild(std::unique_ptr<ingame_menu_mc>(static_cast<ingame_menu_mc*>(made.release())));
     ui->runSetup();
     showScene(0);
+    Copies::follow(*this);
     _curAnswerState.assign(TipsBoard::steps(main::inst->language, levelNumber).size(), 0);
     // The scenes' setups run after this one returns, in scene index order, before any tap.
 }

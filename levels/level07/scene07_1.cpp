@@ -19,11 +19,11 @@ void scene07_1::setup() {
     level().addItemCombination(Strip, Board, StripAndBoard);
     level().addItemCombination(StripAndBoard, Nails, NailedWood);
     level().addItemCombination(NailedWood, Hammer, LadderRepair, [this] { passAnswer(BuildRepair); });
-    hide({"yashik_mc", "door_mc", "goto1", "goto2", "gotoWin", "boxkey_mc", "boxstrip_mc"});
+    hide({"yashik_mc", "door_mc", "goto1", "goto2", "gotoWin"});
     arrows(5);
     take("do2", Crowbar, {.hide = {"lom_mc"}, .step = TakeCrowbar});
-    use("do3", Rope, {.show = {"goto2", "yashik_mc", in(Drum, "yashik_mc")}, .step = HoistBox});
-    use("do1", LadderRepair, {.show = {"goto1", "door_mc", in(Drum, "rungs_mc")}, .step = RepairLadder});
+    use("do3", Rope, {.show = {"goto2", "yashik_mc"}, .step = HoistBox});
+    use("do1", LadderRepair, {.show = {"goto1", "door_mc"}, .step = RepairLadder});
     exit();
 }
 

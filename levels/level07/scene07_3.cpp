@@ -11,10 +11,8 @@ public:
     void setup() override;
 
 private:
-    // The box as the room and the drum's close-up show it: hanging shut, prised, its black box open.
-    void boxShows(int frame) {
-        for (int s : {Room, Drum}) level().returnScene(s).clip("yashik_mc").gotoAndStop(frame);
-    }
+    // The box as the room shows it: hanging shut, prised, its black box open.
+    void boxShows(int frame) { level().returnScene(Room).clip("yashik_mc").gotoAndStop(frame); }
 };
 
 FR_CLASS(scene07_3, "h1", "h2", "h3", "it1", "it2", "it3", "it4");
@@ -27,14 +25,12 @@ void scene07_3::setup() {
                             level().addItem(Board);
                             passAnswer(PriseBox);
                         }});
-    // The room's box shows the black box opened too, and what is still in it.
-    use("h3", SmallKey,
-        {.show = {"it2", "it1", "it4", "h2", in(Room, "boxkey_mc"), in(Room, "boxstrip_mc")}, .then = [this] {
-             boxShows(3);
-             playSound("ok");
-         }});
-    take("h2", HatchKey, {.hide = {"it1", in(Room, "boxkey_mc")}, .step = TakeHatchKey});
-    take("it4", Strip, {.hide = {in(Room, "boxstrip_mc")}});
+    use("h3", SmallKey, {.show = {"it2", "it1", "it4", "h2"}, .then = [this] {
+                             boxShows(3);
+                             playSound("ok");
+                         }});
+    take("h2", HatchKey, {.hide = {"it1"}, .step = TakeHatchKey});
+    take("it4", Strip);
 }
 
 }  // namespace fr::level07

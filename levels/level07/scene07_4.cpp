@@ -7,7 +7,7 @@ namespace fr::level07 {
 
 class scene07_4 : public Scene {
 public:
-    void setup() override { take("h2", Rope, {.hide = {"it2", in(Room, "rope_mc")}, .step = TakeRope}); }
+    void setup() override { take("h2", Rope, {.hide = {"it2"}, .step = TakeRope}); }
 };
 
 FR_CLASS(scene07_4, "h2", "it2");

@@ -8,12 +8,7 @@ namespace fr::level07 {
 
 class scene07_5 : public Scene {
 public:
-    void setup() override {
-        // The ladder and the hoisted box beside the drum show as they are in the room.
-        hide({"rungs_mc", "yashik_mc"});
-        takeAll({{"h1", Nails, {"it1", in(Room, "nails_mc")}}, {"h2", SmallKey, {"it2", in(Room, "key_mc")}}},
-                TakeDrumThings);
-    }
+    void setup() override { takeAll({{"h1", Nails, {"it1"}}, {"h2", SmallKey, {"it2"}}}, TakeDrumThings); }
 };
 
 FR_CLASS(scene07_5, "h1", "h2", "it1", "it2", "rungs_mc", "yashik_mc");

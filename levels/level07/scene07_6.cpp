@@ -7,7 +7,7 @@ namespace fr::level07 {
 
 class scene07_6 : public Scene {
 public:
-    void setup() override { take("h1", Hammer, {.hide = {"it1", in(Room, "hammer_mc")}, .step = TakeHammer}); }
+    void setup() override { take("h1", Hammer, {.hide = {"it1"}, .step = TakeHammer}); }
 };
 
 FR_CLASS(scene07_6, "h1", "it1");

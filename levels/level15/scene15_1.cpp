@@ -3,7 +3,6 @@
 #include "fr/Classes.h"
 #include "names.h"
 #include "scene15_7.h"
-#include "views.h"
 
 namespace fr::level15 {
 
@@ -12,13 +11,12 @@ FR_CLASS(scene15_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "it1",
 
 void scene15_1::setup() {
     hide({"it1", "it2", "it3", "box_mc", "gate_mc", "beam_mc", "mirror_mc", "hole_mc"});
-    startViews(*this);
     level().addItemCombination(Stick, Pick, Pickaxe, [this] { passAnswer(MakePickaxe); });
     arrows(6);
 }
 
 void scene15_1::enableWin() {
-    apply({.show = inView({"it3"})});
+    show("it3");
     scene<scene15_7>(Gate).enableWin();
 }
 

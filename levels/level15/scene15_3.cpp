@@ -4,7 +4,6 @@
 
 #include "fr/Classes.h"
 #include "names.h"
-#include "views.h"
 
 namespace fr::level15 {
 
@@ -32,7 +31,7 @@ void scene15_3::winPuzzle() {
     show({"l5", "l6"});
     playSound("ok");
     hide({"q1", "q2", "q3", "q4", "q5", "q6"});
-    apply({.show = inView({"beam_mc"}, {in(Root, "light_mc"), in(Root, "h1")})});
+    show({in(Hall, "beam_mc"), in(Root, "light_mc"), in(Root, "h1")});
     passAnswer(LeadBeam);
 }
 

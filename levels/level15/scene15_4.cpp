@@ -3,7 +3,6 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
-#include "views.h"
 
 namespace fr::level15 {
 
@@ -14,7 +13,7 @@ public:
         onTapOf("h1", [this] {
             if (!child("light_mc").visible || !useItem(Pickaxe)) return;
             hide("h1");
-            apply({.show = inView({"hole_mc"}, {"it1", "it2", "h2"})});
+            show({in(Hall, "hole_mc"), "it1", "it2", "h2"});
         });
         take("h2", SmallStatue, {.hide = {"it1"}, .step = TakeStatue});
     }

@@ -2,13 +2,12 @@
 #include "fr/Classes.h"
 #include "fr/Scene.h"
 #include "names.h"
-#include "views.h"
 
 namespace fr::level15 {
 
 class scene15_6 : public Scene {
 public:
-    void setup() override { take("h1", Stick, {.hide = inView({"stick_mc"}, {"it1"})}); }
+    void setup() override { take("h1", Stick, {.hide = {in(Hall, "stick_mc"), "it1"}}); }
 };
 
 FR_CLASS(scene15_6, "h1", "it1", "beam_mc", "hole_mc");

@@ -2,7 +2,6 @@
 
 #include "fr/Classes.h"
 #include "names.h"
-#include "views.h"
 
 namespace fr::level15 {
 
@@ -14,7 +13,7 @@ void scene15_7::setup() {
 }
 
 void scene15_7::enableWin() {
-    apply({.show = inView({"gate_mc"}, {"it1", "gotoWin"})});
+    show({in(Hall, "gate_mc"), "it1", "gotoWin"});
 }
 
 }  // namespace fr::level15

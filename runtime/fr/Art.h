@@ -86,6 +86,7 @@ struct ChildSpec {
     double alpha = 1;
     std::string text;                    // Text: initial text
     TextStyle style;
+    std::string copyOf;                  // data-copy-of: the part of another scene it shows
     int line = 0;
 };
 

@@ -60,6 +60,8 @@ public:
     // Called just before every tap a command makes, with the script line and the stage
     // point: the hint picture tool draws its ring there.
     std::function<void(const std::string& line, Point tapPoint)> beforeTap;
+    // Checked after every line that passed: a reason fails that line.
+    std::function<std::string()> afterLine;
 
 private:
     void addGeneric();

@@ -52,6 +52,10 @@ public:
     void clearEnterFrame(int id);
     // A call as soon as the running handler has returned.
     void post(std::function<void()> fn);
+    // A call after every handler, tick and timer, once its setups have run, until cleared
+    // or its owner is gone: what must hold whatever a handler changed.
+    int onSettled(std::function<void()> fn, std::weak_ptr<void> owner);
+    void clearSettled(int id);
 
     // Pointer input at stage points (design units).
     void pointerDown(Point p);
@@ -108,6 +112,7 @@ private:
     int nextId_ = 1;
     std::vector<Timer> timers_;
     std::vector<Tick> ticks_;
+    std::vector<Tick> settled_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::unique_ptr<DisplayObject>> discarded_;
     std::vector<std::function<void()>> activate_, deactivate_;

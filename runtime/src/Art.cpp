@@ -398,6 +398,7 @@ private:
         c.id = id;
         c.line = line(n);
         c.alpha = n.attribute("opacity") ? svg::number(n, "opacity", 1) : 1;
+        c.copyOf = n.attribute("data-copy-of").value();
         if (tag == "text") {
             c.kind = ChildSpec::Kind::Text;
             c.style = textStyle(n);

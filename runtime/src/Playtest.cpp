@@ -107,6 +107,7 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
                 // A command is a handler of its own: what it started sets up before the next line.
                 stage().settle();
                 if (reason.empty()) reason = unreadableText(stage().root());
+                if (reason.empty() && afterLine) reason = afterLine();
             }
         } catch (const std::exception& e) {
             reason = e.what();

@@ -28,6 +28,7 @@ void Stage::reset() {
     while (root_->numChildren() > 0) root_->removeChild(root_->childAt(root_->numChildren() - 1));
     timers_.clear();
     ticks_.clear();
+    settled_.clear();
     posted_.clear();
     activate_.clear();
     deactivate_.clear();
@@ -70,6 +71,14 @@ void Stage::clearEnterFrame(int id) {
 }
 
 void Stage::post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+int Stage::onSettled(std::function<void()> fn, std::weak_ptr<void> owner) {
+    int id = nextId_++;
+    settled_.push_back({id, std::move(fn), owner, true, {}});
+    return id;
+}
+
+void Stage::clearSettled(int id) { std::erase_if(settled_, [&](const Tick& t) { return t.id == id; }); }
 
 // Runs the earliest timer due by `until`, if any.
 bool Stage::runDueTimer(double until) {
@@ -125,6 +134,12 @@ void Stage::settle() {
         auto posted = std::move(posted_);
         posted_.clear();
         for (auto& p : posted) p();
+        root_->flushSetups();
+        auto settled = settled_;
+        for (auto& t : settled) {
+            if (alive(t.owned, t.owner)) t.fn();
+            else clearSettled(t.id);
+        }
         root_->flushSetups();
         if (posted_.empty()) break;
     }

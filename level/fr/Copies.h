@@ -1,0 +1,39 @@
+#pragma once
+// Copies: a part that shows the same object as a part of another scene, such as the room's
+// small copy of a close-up's lock or a close-up's view of something that stands in the room.
+// A level lists its copies in one table; while the level runs, each copy is shown or hidden
+// as its original is shown or hidden in its scene, and stands at its original's frame, after
+// every tap, timer and frame, with no code per copy. The copy's art names its original too
+// (data-copy-of="scene07_1/yashik_mc"), so a copy drawn but left out of the table is found.
+#include <string>
+#include <vector>
+
+#include "fr/Scene.h"
+
+namespace fr {
+
+// Both parts name their scene: {in(Drum, "yashik_mc"), in(Room, "yashik_mc")}. A name may
+// go down into a clip: in(Box, "p_mc/lock_mc").
+struct Copy {
+    Part copy;
+    Part of;
+};
+
+class Copies {
+public:
+    // A level's folder registers its table with one of these.
+    struct Register {
+        Register(int levelNumber, std::vector<Copy> copies);
+    };
+    // The table of a level by index; empty for a level with no copies.
+    static std::vector<Copy>& of(int levelIndex);
+
+    // The running level's copies follow their originals from now until it ends.
+    static void follow(simpleLevel& level);
+
+    // A copy that does not stand as its original, or one drawn as a copy that the table
+    // lacks, named with its original; empty when every copy of the level agrees.
+    static std::string disagreement(simpleLevel& level);
+};
+
+}  // namespace fr

@@ -1,0 +1,173 @@
+#include "fr/Copies.h"
+
+#include <array>
+#include <memory>
+
+#include "fr/Stage.h"
+
+namespace fr {
+namespace {
+
+// Held in a function: the levels' folders may register before this file's statics exist.
+std::array<std::vector<Copy>, 15>& tables() {
+    static std::array<std::vector<Copy>, 15> levels;
+    return levels;
+}
+
+std::string levelName(const simpleLevel& level) { return "level " + std::to_string(level.levelNumber + 1); }
+
+// The part a path names below `at`, one instance name after another.
+DisplayObject& below(Clip& at, const std::string& path) {
+    Clip* clip = &at;
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        DisplayObject& next = clip->child(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) return next;
+        clip = dynamic_cast<Clip*>(&next);
+        if (!clip) throw ArtError(path + ": " + next.name + " holds no parts");
+        start = slash + 1;
+    }
+}
+
+DisplayObject& resolve(simpleLevel& level, const Part& part) {
+    if (part.scene < 0) throw ArtError(levelName(level) + ": the copy's part \"" + part.name + "\" names no scene");
+    return below(level.returnScene(part.scene), part.name);
+}
+
+// The scene that holds a part.
+const DisplayObject& sceneOf(const DisplayObject& part, const simpleLevel& level) {
+    const DisplayObject* o = &part;
+    while (o->parent() && o->parent() != &level) o = o->parent();
+    return *o;
+}
+
+// Shown as far as its own scene goes: the scene itself may be out of view.
+bool shownInScene(const DisplayObject& part, const simpleLevel& level) {
+    const DisplayObject& scene = sceneOf(part, level);
+    for (const DisplayObject* o = &part; o && o != &scene; o = o->parent())
+        if (!o->visible || !o->present()) return false;
+    return true;
+}
+
+// The path of a part from its scene's name down, for messages.
+std::string pathOf(const DisplayObject& part, const simpleLevel& level) {
+    std::string out;
+    for (const DisplayObject* o = &part; o && o != &level; o = o->parent()) out = out.empty() ? o->name : o->name + "/" + out;
+    return out;
+}
+
+// A copy drawn with frames stands at its original's frame; one drawn with one frame only
+// follows whether the original is shown.
+const Clip* framed(const DisplayObject& part) {
+    auto* clip = dynamic_cast<const Clip*>(&part);
+    return clip && clip->totalFrames() > 1 ? clip : nullptr;
+}
+
+struct Bound {
+    DisplayObject* copy;
+    const DisplayObject* original;
+    bool frames = false;
+};
+
+Bound bind(simpleLevel& level, const Copy& c) {
+    Bound b{&resolve(level, c.copy), &resolve(level, c.of)};
+    const Clip* original = framed(*b.original);
+    const Clip* copy = framed(*b.copy);
+    if (copy && (!original || copy->totalFrames() < original->totalFrames()))
+        throw ArtError(levelName(level) + ": the copy " + pathOf(*b.copy, level) + " has " +
+                       std::to_string(copy->totalFrames()) + " frames, its original " + pathOf(*b.original, level) + " " +
+                       std::to_string(original ? original->totalFrames() : 1));
+    b.frames = copy != nullptr;
+    return b;
+}
+
+void stand(const Bound& b, const simpleLevel& level) {
+    b.copy->visible = shownInScene(*b.original, level);
+    if (!b.frames) return;
+    auto& copy = static_cast<Clip&>(*b.copy);
+    int frame = static_cast<const Clip&>(*b.original).currentFrame();
+    if (copy.currentFrame() != frame) copy.gotoAndStop(frame);
+}
+
+std::string state(bool shown, const Clip* frames) {
+    std::string out = shown ? "shown" : "hidden";
+    if (frames) out += " at frame " + std::to_string(frames->currentFrame());
+    return out;
+}
+
+// The copies the level's art draws, each with the original it names.
+void drawnCopies(simpleLevel& level, Clip& clip, std::vector<Bound>& out) {
+    if (const Symbol* art = clip.art())
+        for (const ChildSpec& spec : art->children) {
+            if (spec.copyOf.empty()) continue;
+            size_t slash = spec.copyOf.find('/');
+            Clip* scene = dynamic_cast<Clip*>(level.find(spec.copyOf.substr(0, slash)));
+            DisplayObject* copy = clip.find(spec.id);
+            if (!scene || slash == std::string::npos || !copy)
+                throw ArtError(levelName(level) + ": " + pathOf(clip, level) + "/" + spec.id + " is drawn as a copy of \"" +
+                               spec.copyOf + "\", which is no part of the level's scenes");
+            out.push_back({copy, &below(*scene, spec.copyOf.substr(slash + 1))});
+        }
+    for (size_t i = 0; i < clip.numChildren(); ++i)
+        if (auto* child = dynamic_cast<Clip*>(&clip.childAt(i))) drawnCopies(level, *child, out);
+}
+
+}  // namespace
+
+Copies::Register::Register(int levelNumber, std::vector<Copy> copies) {
+    tables().at(size_t(levelNumber - 1)) = std::move(copies);
+}
+
+std::vector<Copy>& Copies::of(int levelIndex) { return tables().at(size_t(levelIndex)); }
+
+void Copies::follow(simpleLevel& level) {
+    // Bound once the scenes are built, on the first call after the level's setup.
+    auto bound = std::make_shared<std::vector<Bound>>();
+    auto table = std::make_shared<bool>(false);
+    Stage::current()->onSettled(
+        [&level, bound, table] {
+            if (!*table) {
+                for (const Copy& c : of(level.levelNumber)) bound->push_back(bind(level, c));
+                *table = true;
+            }
+            for (const Bound& b : *bound) stand(b, level);
+        },
+        level.life());
+}
+
+std::string Copies::disagreement(simpleLevel& level) {
+    std::vector<Bound> listed;
+    for (const Copy& c : of(level.levelNumber)) listed.push_back(bind(level, c));
+    std::vector<Bound> drawn;
+    for (Clip* scene : level.scenesArray) drawnCopies(level, *scene, drawn);
+    auto lookup = [](const std::vector<Bound>& in, const DisplayObject* copy) -> const Bound* {
+        for (const Bound& b : in)
+            if (b.copy == copy) return &b;
+        return nullptr;
+    };
+    const std::string name = levelName(level);
+    for (const Bound& d : drawn) {
+        const Bound* l = lookup(listed, d.copy);
+        if (!l)
+            return name + ": " + pathOf(*d.copy, level) + " is drawn as a copy of " + pathOf(*d.original, level) +
+                   ", but the level's table of copies lacks it";
+        if (l->original != d.original)
+            return name + ": " + pathOf(*d.copy, level) + " is drawn as a copy of " + pathOf(*d.original, level) +
+                   ", but the level's table has it copy " + pathOf(*l->original, level);
+    }
+    for (const Bound& l : listed) {
+        if (!lookup(drawn, l.copy))
+            return name + ": " + pathOf(*l.copy, level) + " is in the table of copies as a copy of " +
+                   pathOf(*l.original, level) + ", but its art does not say so with data-copy-of";
+        const Clip* copyFrames = l.frames ? static_cast<const Clip*>(l.copy) : nullptr;
+        const Clip* frames = l.frames ? static_cast<const Clip*>(l.original) : nullptr;
+        bool shown = shownInScene(*l.original, level);
+        if (l.copy->visible != shown || (frames && copyFrames->currentFrame() != frames->currentFrame()))
+            return name + ": the copy " + pathOf(*l.copy, level) + " is " + state(l.copy->visible, copyFrames) +
+                   ", its original " + pathOf(*l.original, level) + " " + state(shown, frames);
+    }
+    return "";
+}
+
+}  // namespace fr

@@ -1,0 +1,114 @@
+// Every copy stands as its original: after every line of every level's walkthrough, each part
+// that shows the same object as a part of another scene is shown, hidden and at a frame as
+// that part is; a copy the art draws but the table lacks fails the line it is first seen at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "GameFixture.h"
+#include "fr/Copies.h"
+#include "fr/Playtest.h"
+#include "fr/simpleLevel.h"
+
+namespace fr {
+namespace {
+
+std::string walkthroughOf(int level) {
+    char name[64];
+    std::snprintf(name, sizeof name, "levels/level%02d/walkthrough.play", level);
+    return name;
+}
+
+// Plays the level's walkthrough with every copy checked after every line: 0 when all passed.
+int playChecked(int level, std::ostringstream& err, test::Game& game) {
+    GameHost host(*game.runtime, GameOptions{2});
+    Playtest playtest(host);
+    addGameCommands(playtest);
+    playtest.afterLine = [] {
+        simpleLevel* running = simpleLevel::running();
+        return running ? Copies::disagreement(*running) : std::string();
+    };
+    startGame(*game.runtime, GameOptions{2});
+    std::ifstream file(std::string(FR_SOURCE_DIR) + "/" + walkthroughOf(level));
+    std::stringstream script;
+    script << file.rdbuf();
+    return playtest.run(script.str(), walkthroughOf(level), err);
+}
+
+TEST(Copies, EveryWalkthroughKeepsEveryCopyAsItsOriginalAfterEveryLine) {
+    for (int level = 1; level <= 15; ++level) {
+        SCOPED_TRACE(walkthroughOf(level));
+        test::Game game(2, false);
+        std::ostringstream err;
+        EXPECT_EQ(playChecked(level, err, game), 0) << err.str();
+    }
+}
+
+// The storeroom's table, changed for one run.
+struct StoreroomTable {
+    std::vector<Copy> saved = Copies::of(6);
+    ~StoreroomTable() { Copies::of(6) = saved; }
+};
+
+TEST(Copies, ACopyTheTableLacksOrNamesWronglyFailsNamingTheLevelTheLineTheCopyAndTheOriginal) {
+    const int drumBox = 6;  // the drum's view of the hoisted box, in the storeroom's table
+    ASSERT_EQ(Copies::of(6).at(drumBox).copy.name, "yashik_mc");
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Copy>&)> change;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"taken out", [&](std::vector<Copy>& t) { t.erase(t.begin() + drumBox); },
+         "level 7: scene07_5/yashik_mc is drawn as a copy of scene07_1/yashik_mc, but the level's table of copies lacks it"},
+        {"of another original", [&](std::vector<Copy>& t) { t[drumBox].of = in(0, "door_mc"); },
+         "level 7: scene07_5/yashik_mc is drawn as a copy of scene07_1/yashik_mc, but the level's table has it copy "
+         "scene07_1/door_mc"},
+        {"not drawn as one", [](std::vector<Copy>& t) { t.push_back({in(4, "it1"), in(0, "nails_mc")}); },
+         "level 7: scene07_5/it1 is in the table of copies as a copy of scene07_1/nails_mc, but its art does not say "
+         "so with data-copy-of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreroomTable table;
+        c.change(Copies::of(6));
+        test::Game game(2, false);
+        std::ostringstream err;
+        EXPECT_EQ(playChecked(7, err, game), 1);
+        // The first line after the level begins.
+        EXPECT_EQ(err.str().rfind(walkthroughOf(7) + ":", 0), 0u) << err.str();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+}
+
+TEST(Copies, ACopyFollowsItsOriginalAtOnceAndOneSetWrongIsToldWithBothStates) {
+    test::Game game(2, false);
+    GameHost host(*game.runtime, GameOptions{2});
+    Playtest playtest(host);
+    addGameCommands(playtest);
+    startGame(*game.runtime, GameOptions{2});
+    // Up to the box prised: the room shows it prised, and so does the drum's view of it, before any frame.
+    std::ifstream file(std::string(FR_SOURCE_DIR) + "/" + walkthroughOf(7));
+    std::stringstream script;
+    script << file.rdbuf();
+    std::string played = script.str();
+    played = played.substr(0, played.find("expect answers -1 -1 -1 -1 -1 -1 0"));
+    std::ostringstream err;
+    ASSERT_EQ(playtest.run(played, walkthroughOf(7), err), 0) << err.str();
+    simpleLevel& level = *simpleLevel::running();
+    Clip& drumView = level.returnScene(4).clip("yashik_mc");
+    EXPECT_EQ(level.returnScene(0).clip("yashik_mc").currentFrame(), 2);
+    EXPECT_EQ(drumView.currentFrame(), 2);
+    EXPECT_TRUE(drumView.visible);
+    EXPECT_EQ(Copies::disagreement(level), "");
+    drumView.gotoAndStop(1);
+    EXPECT_EQ(Copies::disagreement(level), "level 7: the copy scene07_5/yashik_mc is shown at frame 1, its original "
+                                           "scene07_1/yashik_mc shown at frame 2");
+    game.stage().settle();
+    EXPECT_EQ(drumView.currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace fr
