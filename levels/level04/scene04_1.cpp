@@ -11,10 +11,11 @@ public:
 };
 
 FR_CLASS(scene04_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "door_mc", "kran_mc", "left_mc",
-         "right_mc", "top_mc", "screwdriver_mc", "cutters_mc");
+         "chute_mc", "right_mc", "top_mc", "screw1", "screw2", "screw3", "screw4", "grate_mc", "wires_mc",
+         "screwdriver_mc", "cutters_mc", "paper_mc");
 
 void scene04_1::setup() {
-    hide({"door_mc", "kran_mc", "left_mc", "right_mc", "screwdriver_mc", "gotoWin"});
+    hide("gotoWin");
     arrows(4);
     // The drawing lies on the seat again, however it was left.
     arrow("goto5", LeftSeat, [this] { hide(in(LeftSeat, "big_mc")); });

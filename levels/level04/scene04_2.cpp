@@ -69,7 +69,7 @@ void scene04_2::check() {
     level().playSound("ok");
     for (const std::string& slider : kSliders) hide(slider);
     hide("qok");
-    show({"it1", "it2", "h1", in(Cabin, "left_mc")});
+    show({"it1", "it2", "h1"});
 }
 
 }  // namespace fr::level04

@@ -9,8 +9,8 @@ class scene04_3 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal("h1", "open_chest", {.show = {"it1", "it2", "h2", in(Cabin, "right_mc"), in(Cabin, "screwdriver_mc")}});
-        take("h2", Screwdriver, {.hide = {"it1", in(Cabin, "screwdriver_mc")}, .step = TakeScrewdriver});
+        reveal("h1", "open_chest", {.show = {"it1", "it2", "h2"}});
+        take("h2", Screwdriver, {.hide = {"it1"}, .step = TakeScrewdriver});
     }
 };
 

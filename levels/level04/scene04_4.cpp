@@ -7,7 +7,7 @@ namespace fr::level04 {
 
 class scene04_4 : public Scene {
 public:
-    void setup() override { take("h1", WireCutters, {.hide = {"it1", in(Cabin, "cutters_mc")}, .step = TakeCutters}); }
+    void setup() override { take("h1", WireCutters, {.hide = {"it1"}, .step = TakeCutters}); }
 };
 
 FR_CLASS(scene04_4, "h1", "it1");

@@ -35,7 +35,6 @@ void scene04_5::unscrew(int k) {
         if (child("qq" + std::to_string(s)).visible) return;
     show("h1");
     level().removeSelectedItem();
-    level().returnScene(Cabin).clip("top_mc").gotoAndStop(2);
     passAnswer(TakeOutScrews);
 }
 

@@ -5,10 +5,10 @@
 
 namespace fr::level04 {
 
-FR_CLASS(scene04_7, "h1", "h2", "it1", "it2");
+FR_CLASS(scene04_7, "h1", "h2", "it1", "it2", "door_mc");
 
 void scene04_7::setup() {
-    hide({"it1", "it2", "h2"});
+    hide({"it1", "it2", "h2", "door_mc"});
     canOpen = false;
     // The valve turns once and stays open.
     Clip& valve = clip("it1");
@@ -16,7 +16,7 @@ void scene04_7::setup() {
     onTapOf("h1", [this] {
         if (!canOpen) return;
         hide("h1");
-        show({"it1", "it2", "h2", in(Cabin, "kran_mc")});
+        show({"it1", "it2", "h2"});
         playSound("take_some_items");
         passAnswer(OpenCover);
     });
@@ -24,7 +24,7 @@ void scene04_7::setup() {
         playSound("stone_efx");
         valve.gotoAndPlay(2);
         hide({"h2", in(Cabin, "goto6")});
-        show({in(Cabin, "door_mc"), in(Cabin, "gotoWin")});
+        show({"door_mc", in(Cabin, "gotoWin")});
     });
 }
 
