@@ -13,13 +13,12 @@ public:
 
 FR_CLASS(scene05_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7", "goto8", "gotoWin", "door_mc",
          "cover_mc", "left_mc", "right_mc", "paint_mc", "table_mc", "tablepiece_mc", "candle_mc", "poker_mc", "piece_mc", "chest_mc",
-         "inchest_mc");
+         "inchest_mc", "light_mc");
 
 void scene05_1::setup() {
     // The two halves of the door key.
     level().addItemCombination(KeyBow, KeyBit, Key);
-    hide({"door_mc", "cover_mc", "left_mc", "right_mc", "paint_mc", "table_mc", "tablepiece_mc", "gotoWin", "poker_mc",
-          "chest_mc", "inchest_mc"});
+    hide({"cover_mc", "gotoWin"});
     arrows(6);
     // Looking at the carpet counts, whether or not the safe gets opened.
     arrow("goto7", Carpet, [this] { passAnswer(OpenCarpet); });

@@ -9,8 +9,8 @@ class scene05_2 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal("h1", "find", {.show = {"it1", "it2", "h2", in(Room, "right_mc"), in(Room, "poker_mc")}});
-        take("h2", Poker, {.hide = {"it1", in(Room, "poker_mc")}, .step = TakePoker});
+        reveal("h1", "find", {.show = {"it1", "it2", "h2"}});
+        take("h2", Poker, {.hide = {"it1"}, .step = TakePoker});
     }
 };
 

@@ -11,7 +11,7 @@ public:
         onTapOf("h1", [this] {
             if (!useItem(Poker)) return;
             hide("h1");
-            apply({.hide = {"it1", in(Room, "piece_mc")}, .step = TakePiece}, TabletPiece);
+            apply({.hide = {"it1"}, .step = TakePiece}, TabletPiece);
         });
         onTapOf("h2", [this] {
             if (!useItem(Candle)) return;

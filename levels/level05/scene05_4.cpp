@@ -23,8 +23,8 @@ FR_CLASS(scene05_4, "h1", "h2", "h3", "it1", "it2", "it3", "it4", "btns_mc", "bt
 
 void scene05_4::setup() {
     hide({"it1", "it3", "it4", "btns_mc", "h3", "b1", "b2", "b3", "b4"});
-    take("h2", Candle, {.hide = {"it2", in(Room, "candle_mc")}, .step = TakeCandle});
-    use("h1", TabletPiece, {.show = {"it3", "b1", "b2", "b3", "b4", "btns_mc", in(Room, "tablepiece_mc")}});
+    take("h2", Candle, {.hide = {"it2"}, .step = TakeCandle});
+    use("h1", TabletPiece, {.show = {"it3", "b1", "b2", "b3", "b4", "btns_mc"}});
     for (int b = 1; b <= 4; ++b) {
         // A press sinks the button once and lets it rise back.
         Clip& button = face(b);
@@ -39,7 +39,7 @@ void scene05_4::press(int button, OrderInput::Tap tap) {
     if (tap != OrderInput::Tap::Done) return;
     playSound("ok");
     hide({"b1", "b2", "b3", "b4"});
-    show({"h3", "it4", "it1", in(Room, "table_mc")});
+    show({"h3", "it4", "it1"});
 }
 
 }  // namespace fr::level05

@@ -10,7 +10,7 @@ class scene05_5 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal("h1", "find", {.show = {"it2", "h2", in(Room, "left_mc")}});
+        reveal("h1", "find", {.show = {"it2", "h2"}});
         use("h2", LitCandle, {.show = {"it1"}, .step = ReadOrder});
     }
 };

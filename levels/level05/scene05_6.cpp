@@ -9,8 +9,8 @@ class scene05_6 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal("h1", "find", {.show = {"it1", "it2", "h2", in(Room, "chest_mc"), in(Room, "inchest_mc")}});
-        take("h2", Painting, {.hide = {"it1", in(Room, "inchest_mc")}});
+        reveal("h1", "find", {.show = {"it1", "it2", "h2"}});
+        take("h2", Painting, {.hide = {"it1"}});
     }
 };
 

@@ -9,7 +9,7 @@ class scene05_7 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        use("h1", Painting, {.show = {"it1", in(Room, "paint_mc")}});
+        use("h1", Painting, {.show = {"it1"}});
     }
 };
 

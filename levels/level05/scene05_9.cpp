@@ -9,7 +9,7 @@ class scene05_9 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        use("h1", Key, {.show = {"it1", in(Room, "door_mc"), in(Room, "gotoWin")}, .hide = {in(Room, "goto8")},
+        use("h1", Key, {.show = {"it1", in(Room, "gotoWin")}, .hide = {in(Room, "goto8")},
                         .step = OpenDoor});
     }
 };
