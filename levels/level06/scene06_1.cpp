@@ -16,7 +16,7 @@ FR_CLASS(scene06_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoW
          "slapa_mc", "chest_mc", "door_mc", "tiles_mc", "centre_mc", "key_mc", "tile_mc");
 
 void scene06_1::setup() {
-    hide({"slon2_mc", "paint_mc", "chest_mc", "door_mc", "slapa_mc", "tiles_mc", "centre_mc", "key_mc", "gotoWin"});
+    hide({"slon2_mc", "tiles_mc", "centre_mc", "gotoWin"});
     arrow("goto1", Row);
     arrow("goto2", Shelf);
     arrow("goto3", Box);

@@ -16,7 +16,7 @@ void scene06_2::setup() {
 
 void scene06_2::winPuzzle() {
     passAnswer(OrderElephants);
-    show({in(Box, "q1"), "it1", in(Room, "paint_mc")});
+    show({in(Box, "q1"), "it1"});
     scene<scene06_4>(Box).snakeFound();
 }
 

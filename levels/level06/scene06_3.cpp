@@ -7,7 +7,7 @@ namespace fr::level06 {
 
 class scene06_3 : public Scene {
 public:
-    void setup() override { take("h1", Elephant, {.hide = {"it1", in(Room, "slon_mc")}, .step = TakeElephant}); }
+    void setup() override { take("h1", Elephant, {.hide = {"it1"}, .step = TakeElephant}); }
 };
 
 FR_CLASS(scene06_3, "h1", "it1");

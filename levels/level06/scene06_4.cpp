@@ -12,8 +12,8 @@ void scene06_4::setup() {
     q3ok = false;
     // Seven elephants, one eagle, two snakes.
     wheels.arm(*this, {"q1", "q2", "q3"}, {.look = CyclicCounter::asText(), .right = {7, 1, 2}, .solved = [this] { open(); }});
-    take("h1", Tile, {.hide = {"it3", in(Room, "tile_mc")}, .step = TakeTile});
-    take("h3", Key, {.hide = {"it1", in(Room, "key_mc")}});
+    take("h1", Tile, {.hide = {"it3"}, .step = TakeTile});
+    take("h3", Key, {.hide = {"it1"}});
 }
 
 void scene06_4::snakeFound() {
@@ -23,7 +23,7 @@ void scene06_4::snakeFound() {
 
 void scene06_4::open() {
     playSound("ok");
-    show({"it1", "it2", "h3", in(Room, "chest_mc"), in(Room, "key_mc")});
+    show({"it1", "it2", "h3"});
     playSound("open_chest");
 }
 

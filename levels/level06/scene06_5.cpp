@@ -5,12 +5,12 @@
 
 namespace fr::level06 {
 
-FR_CLASS(scene06_5, "h1", "h2", "h3", "it1", "it2", "glow_mc");
+FR_CLASS(scene06_5, "h1", "h2", "h3", "it1", "it2", "glow_mc", "down_mc");
 
 void scene06_5::setup() {
     hide("h2");
     resetScene();
-    reveal("h1", "find", {.show = {"h2", in(Room, "slapa_mc")}, .hide = {"it1"}});
+    reveal("h1", "find", {.show = {"h2", "down_mc"}, .hide = {"it1"}});
     reveal("h2", "find", {.show = {"h3"}, .hide = {"it2"}});
     onTapOf("h3", [this] {
         show("glow_mc");
@@ -22,7 +22,7 @@ void scene06_5::setup() {
 }
 
 void scene06_5::resetScene() {
-    hide({"h2", "h3", "glow_mc"});
+    hide({"h2", "h3", "glow_mc", "down_mc"});
     show({"h1", "it1", "it2"});
 }
 

@@ -10,7 +10,7 @@ public:
     void setup() override {
         hide("it1");
         use("h1", Key,
-            {.show = {"it1", in(Room, "door_mc"), in(Room, "gotoWin")}, .hide = {in(Room, "goto6")}, .step = OpenDoor});
+            {.show = {"it1", in(Room, "gotoWin")}, .hide = {in(Room, "goto6")}, .step = OpenDoor});
     }
 };
 
