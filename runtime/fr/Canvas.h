@@ -76,6 +76,7 @@ private:
         std::size_t bytes = 0;
         long used = 0;    // the last draw that showed it
         long wanted = 0;  // the last draw that held it ahead
+        bool smooth = false;  // sampled smoothly however it is placed (hint pictures)
     };
     // A graphic's raster being made, or made and not yet a texture.
     struct Raster {

@@ -251,14 +251,18 @@ Canvas::Texture* Canvas::picture(const Picture& p) {
     Texture t;
     t.w = p.surface()->w, t.h = p.surface()->h;
     t.texture = SDL_CreateTextureFromSurface(renderer_, p.surface());
-    if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    t.smooth = true;
     return &keep(pictures_, p.serial(), t);
 }
 
 void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
     if (!t.texture) return;
     Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
-    if (k.axisAligned() && k.a > 0 && k.d > 0) {
+    bool upright = k.axisAligned() && k.a > 0 && k.d > 0;
+    // Art rastered upright and drawn turned is sampled smoothly, or its edges come out
+    // stair-stepped; drawn upright it stays texel for pixel.
+    SDL_SetTextureScaleMode(t.texture, t.smooth || !upright ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (upright) {
         SDL_SetTextureBlendMode(t.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(t.texture, a);
         SDL_FRect dst{float(k.tx), float(k.ty), float(t.w * k.a), float(t.h * k.d)};
