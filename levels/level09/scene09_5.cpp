@@ -10,7 +10,13 @@ class scene09_5 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        code.arm(*this, "b", 2, "click_btn_morze", [this](int, OrderInput::Tap tap) {
+        for (const char* key : {"b1", "b2"}) {
+            // A press sinks the key for a moment and lets it spring back.
+            Clip& k = clip(key);
+            k.addFrameScript(1, [&k] { k.stop(); });
+        }
+        code.arm(*this, "b", 2, "click_btn_morze", [this](int key, OrderInput::Tap tap) {
+            clip("b" + std::to_string(key)).gotoAndPlay(2);
             if (tap != OrderInput::Tap::Done) return;
             playSound("ok");
             hide({"b1", "b2"});
