@@ -1,6 +1,8 @@
-// The table with the candle: a cigar and a bat, taken in either order.
+// The table with the candle: a cigar and a bat, taken in either order. The candle stays put:
+// held to it, the lantern stays dark, and the player hears why.
 #include "fr/Classes.h"
 #include "fr/Scene.h"
+#include "fr/Stage.h"
 #include "names.h"
 
 namespace fr::level08 {
@@ -9,9 +11,15 @@ class scene08_2 : public Scene {
 public:
     void setup() override {
         takeAll({{"h1", Cigar, {"it1", in(Bar, "cigar_mc")}}, {"h2", Bat, {"it2", in(Bar, "bat_mc")}}}, TakeCigarAndBat);
+        onTapOf("h3", [this] {
+            if (level().selectedItem.item != Lantern) return;
+            speak({tr("烛火伸不进灯罩，点不着灯芯。得找个细长、带着火星的东西。",
+                      "The candle's flame can't reach in past the glass. Something slim and glowing could.")});
+            Stage::current()->delayedCall(4, [this] { level().showTutorial(false, {}); }, life());
+        });
     }
 };
 
-FR_CLASS(scene08_2, "h1", "h2", "it1", "it2");
+FR_CLASS(scene08_2, "h1", "h2", "h3", "it1", "it2");
 
 }  // namespace fr::level08
