@@ -18,6 +18,7 @@ static const Copies::Register copies(4, {
     {in(Cabin, "screw4"), in(Grate, "q4")},
     {in(Cabin, "grate_mc"), in(Grate, "it1")},
     {in(Cabin, "wires_mc"), in(Grate, "it2")},
+    {in(Cabin, "loose_mc"), in(Door, "loose_mc")},
     {in(Cabin, "kran_mc"), in(Door, "it2")},
     {in(Cabin, "door_mc"), in(Door, "door_mc")},
 });

@@ -23,7 +23,7 @@ void scene04_5::setup() {
     hide({"it1", "it2", "h1", "h2"});
     for (int k = 1; k <= 4; ++k) onTapOf("qq" + std::to_string(k), [this, k] { unscrew(k); });
     reveal("h1", "metal_knife", {.show = {"it1", "h2"}});
-    use("h2", WireCutters, {.show = {"it2"}, .step = CutWires, .then = [this] { scene<scene04_7>(Door).canOpen = true; }});
+    use("h2", WireCutters, {.show = {"it2", in(Door, "loose_mc")}, .step = CutWires, .then = [this] { scene<scene04_7>(Door).canOpen = true; }});
 }
 
 // The screwdriver stays in hand until the last screw is out.

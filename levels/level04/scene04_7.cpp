@@ -5,17 +5,17 @@
 
 namespace fr::level04 {
 
-FR_CLASS(scene04_7, "h1", "h2", "it1", "it2", "door_mc");
+FR_CLASS(scene04_7, "h1", "h2", "it1", "it2", "door_mc", "loose_mc");
 
 void scene04_7::setup() {
-    hide({"it1", "it2", "h2", "door_mc"});
+    hide({"it1", "it2", "h2", "door_mc", "loose_mc"});
     canOpen = false;
     // The valve turns once and stays open.
     Clip& valve = clip("it1");
     valve.addFrameScript(valve.totalFrames(), [&valve] { valve.stop(); });
     onTapOf("h1", [this] {
         if (!canOpen) return;
-        hide("h1");
+        hide({"h1", "loose_mc"});
         show({"it1", "it2", "h2"});
         playSound("take_some_items");
         passAnswer(OpenCover);
