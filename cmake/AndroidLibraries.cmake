@@ -36,12 +36,16 @@ add_subdirectory(${FR_THIRD_PARTY}/pugixml-1.13 third-party/pugixml EXCLUDE_FROM
 set(JSON_BuildTests OFF)
 set(JSON_Install OFF)
 add_subdirectory(${FR_THIRD_PARTY}/json third-party/json EXCLUDE_FROM_ALL)
+# libunibreak has no CMake project of its own: its line breaking, linked into the game.
+set(unibreak_src ${FR_THIRD_PARTY}/libunibreak-1.1/src)
+add_library(unibreak STATIC ${unibreak_src}/linebreak.c ${unibreak_src}/linebreakdata.c ${unibreak_src}/linebreakdef.c)
+target_include_directories(unibreak PUBLIC ${unibreak_src})
 
 # Each library's target by the first of its names that it defines.
 add_library(fr_libraries INTERFACE)
 foreach(names "SDL2::SDL2;SDL2" "SDL2_image::SDL2_image;SDL2_image" "SDL2_ttf::SDL2_ttf;SDL2_ttf"
               "SDL2_mixer::SDL2_mixer;SDL2_mixer" "pugixml::pugixml;pugixml::static;pugixml-static"
-              "nlohmann_json::nlohmann_json;nlohmann_json")
+              "nlohmann_json::nlohmann_json;nlohmann_json" "unibreak")
   set(found)
   foreach(name ${names})
     if(NOT found AND TARGET ${name})

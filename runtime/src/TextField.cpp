@@ -1,63 +1,75 @@
 #include "fr/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+
+#include <linebreak.h>
 
 #include "fr/Fonts.h"
 
 namespace fr {
 namespace {
 
-size_t codepointLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 6) return 2;
-    if ((c >> 4) == 14) return 3;
-    return 4;
+// One code point of UTF-8 at `at`, and its length in bytes.
+char32_t codepointAt(const std::string& text, size_t at, size_t& length) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+    length = std::min(length, text.size() - at);
+    if (length == 1) return c;
+    char32_t cp = c & (0x7f >> length);
+    for (size_t k = 1; k < length; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3f);
+    return cp;
 }
 
-bool closesALine(const char* cp, size_t n) {
-    static const char* const marks[] = {"，", "。", "！", "？", "；", "：", "、", "）", "」", "』", "”", "’", "…", "—"};
-    for (const char* m : marks)
-        if (std::strlen(m) == n && std::memcmp(cp, m, n) == 0) return true;
-    return false;
+bool ideograph(char32_t c) {
+    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0x20000 && c <= 0x3ffff);
 }
 
-// A place a line may end after: a word with its trailing spaces, or one wide character
-// (Chinese breaks between any two) with the closing punctuation that follows it.
+// Chinese punctuation and full-width forms: a paragraph holding them, or an ideograph, is
+// broken by the Chinese rules.
+bool chinese(char32_t c) { return ideograph(c) || (c >= 0x3000 && c <= 0x303f) || (c >= 0xff00 && c <= 0xffef); }
+
+// A place a line may end after: a word with its trailing spaces, or in Chinese one character
+// with the punctuation that holds to it.
 struct Unit {
     size_t begin, end;  // in the paragraph
     size_t spaces;      // trailing spaces
-    bool wide;
+    int ideographs;     // how many Chinese characters it holds
     double width = 0;   // without the trailing spaces
 };
 
+// The break opportunities of the Unicode line breaking rules (libunibreak), Chinese ones
+// for a Chinese paragraph: no line ends with an opening bracket or quote, none starts with
+// closing punctuation, a run of ellipses or dashes stays whole. An English paragraph breaks
+// only after a space or a hyphen.
 std::vector<Unit> breakUnits(const std::string& para) {
+    static const bool ready = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)ready;
+    bool isChinese = false;
+    for (size_t i = 0, n = 0; i < para.size() && !isChinese; i += n) isChinese = chinese(codepointAt(para, i, n));
+    std::vector<char> breaks(para.size());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(para.data()), para.size(), isChinese ? "zh" : "en", breaks.data());
     std::vector<Unit> units;
-    size_t word = std::string::npos;  // start of the word being read
-    auto endWord = [&](size_t at) {
-        if (word == std::string::npos) return;
+    size_t begin = 0;
+    int ideographs = 0;
+    for (size_t i = 0, n = 0; i < para.size(); i += n) {
+        if (ideograph(codepointAt(para, i, n))) ++ideographs;
+        const size_t last = i + n - 1;
+        const char b = breaks[last];
+        const bool allowed = b == LINEBREAK_MUSTBREAK ||
+                             (b == LINEBREAK_ALLOWBREAK && (isChinese || para[last] == ' ' || para[last] == '-'));
+        if (!allowed && last + 1 < para.size()) continue;
         size_t spaces = 0;
-        while (spaces < at - word && para[at - 1 - spaces] == ' ') ++spaces;
-        units.push_back({word, at, spaces, false});
-        word = std::string::npos;
-    };
-    for (size_t i = 0; i < para.size();) {
-        size_t n = std::min(codepointLength(static_cast<unsigned char>(para[i])), para.size() - i);
-        bool wide = n >= 3;
-        if (wide && closesALine(para.data() + i, n) && (word != std::string::npos || !units.empty())) {
-            // Closing punctuation stays at the end of the line before it.
-            if (word == std::string::npos) units.back().end = i + n, units.back().spaces = 0;
-        } else if (wide) {
-            endWord(i);
-            units.push_back({i, i + n, 0, true});
-        } else {
-            if (word == std::string::npos) word = i;
-            if (para[i] == ' ' && (i + 1 >= para.size() || para[i + 1] != ' ')) endWord(i + 1);
-        }
-        i += n;
+        while (spaces < last + 1 - begin && para[last - spaces] == ' ') ++spaces;
+        units.push_back({begin, last + 1, spaces, ideographs});
+        begin = last + 1;
+        ideographs = 0;
     }
-    endWord(para.size());
     return units;
 }
 
@@ -104,8 +116,8 @@ void wrap(const std::string& para, const TextStyle& f, std::vector<TextField::Li
     if (lines.size() >= 2) {
         Span& last = lines.back();
         Span& above = lines[lines.size() - 2];
-        if (last.last - last.first == 1 && units[last.first].wide && above.last - above.first >= 2 &&
-            units[above.last - 1].wide) {
+        if (last.last - last.first == 1 && units[last.first].ideographs == 1 && above.last - above.first >= 2 &&
+            units[above.last - 1].ideographs > 0) {
             std::string joined = trimmed(para, units, above.last - 1, last.last);
             double w = Fonts::measure(joined, f.size, f.bold);
             if (w <= f.width) {

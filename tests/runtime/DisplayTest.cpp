@@ -203,6 +203,41 @@ TEST_F(DisplayTest, AChineseCharacterNeverEndsAParagraphAlone) {
     }
 }
 
+// Lines break by the rules of their language: in Chinese no line ends with an opening
+// bracket or quote and none starts with closing punctuation; English breaks only after a
+// space or a hyphen. Each box is as wide as its `fits` text.
+TEST_F(DisplayTest, LinesBreakByTheRulesOfTheirLanguage) {
+    TextField& txt = scene->text("txt");
+    txt.format.wordWrap = true;
+    struct Case {
+        const char* text;
+        const char* fits;
+        Lines lines;
+    } cases[] = {
+        {"一二三四（例如 3）", "一二三四五", {"一二三四", "（例如 3）"}},
+        {"一二三四「五六」", "一二三四五", {"一二三四", "「五六」"}},
+        {"一二三四“五六”", "一二三四五", {"一二三四", "“五六”"}},
+        {"一二三“四五”六", "一二三四五", {"一二三“四", "五”六"}},
+        {"一二三四五）六七", "一二三四五", {"一二三四", "五）六七"}},
+        {"一二三四五」六七", "一二三四五", {"一二三四", "五」六七"}},
+        {"一二三四五。六七", "一二三四五", {"一二三四", "五。六七"}},
+        {"一二三四五，六七", "一二三四五", {"一二三四", "五，六七"}},
+        {"一二三四五、六七", "一二三四五", {"一二三四", "五、六七"}},
+        {"一二三四五！六七", "一二三四五", {"一二三四", "五！六七"}},
+        {"一二三四五？六七", "一二三四五", {"一二三四", "五？六七"}},
+        {"一二三四五……六七", "一二三四五", {"一二三四", "五……六七"}},
+        {"一二三四 1、2、3", "一二三四五", {"一二三四", "1、2、3"}},
+        {"well-known words", "well-kn", {"well-", "known", "words"}},
+        {"and/or (maybe)", "and/o", {"and/or", "(maybe)"}},
+        {"tap it again", "tap it ag", {"tap it", "again"}},
+    };
+    for (auto& c : cases) {
+        txt.format.width = Fonts::measure(c.fits, txt.format.size, false) + 0.5;
+        txt.text = c.text;
+        EXPECT_EQ(lineTexts(txt), c.lines) << c.text;
+    }
+}
+
 TEST_F(DisplayTest, TextIsLaidOutAgainAfterEveryChangeThatMovesItsLines) {
     TextField& txt = scene->text("txt");
     txt.format.wordWrap = true;
