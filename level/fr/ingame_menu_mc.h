@@ -29,6 +29,7 @@ public:
 
 private:
     void help();
+    void showViewButton();
     bool armed_[5] = {};
 };
 

@@ -25,6 +25,7 @@ void ingame_menu_mc::setup() {
     clip("view_bt").onTap([this] {
         if (useNum > 0) main::inst->showWindow("viewbox", false, WindowArgs{{}, level});
     });
+    showViewButton();
     for (int k = 0; k < 5; ++k) {
         setContainer(k, -1);
         hintContainer(k, false);
@@ -74,6 +75,10 @@ void ingame_menu_mc::help() {
     main::inst->showWindow("tips", false, WindowArgs{{}, level});
     ++useNum;
     text("useTF").text = std::to_string(useNum);
+    showViewButton();
 }
+
+// Dimmed while it has nothing to page through, so a tap that does nothing reads as meant.
+void ingame_menu_mc::showViewButton() { clip("view_bt").gotoAndStop(useNum > 0 ? 2 : 1); }
 
 }  // namespace fr
