@@ -6,6 +6,7 @@
 // selected item's slot, unless the walkthrough names its moment with "picture M
 // [PATH]": then it is the screen at that line, ringed around PATH. A walkthrough that
 // fails makes no pictures of its level and fails the build.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -66,7 +67,7 @@ public:
             return "the running level is not level " + std::to_string(levelIndex_ + 1);
         SDL_Surface* shot = capture(*level);
         if (moment.around) {
-            Box b = moment.around->stageBounds();
+            Box b = moment.ringed();
             const double s = scale(shot);
             hints::drawRing(shot, scaled(shot, b.centre()), std::max(30.0, b.w / 2 + 10) * s,
                             std::max(30.0, b.h / 2 + 10) * s, hints::kTapRing);

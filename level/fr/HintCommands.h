@@ -1,5 +1,6 @@
 #pragma once
 // The playtest commands of the hint system.
+#include "fr/Geometry.h"
 #include "fr/Playtest.h"
 
 namespace fr {
@@ -10,6 +11,11 @@ class DisplayObject;
 struct PictureMoment {
     int step = 0;                     // the step index, from 0
     DisplayObject* around = nullptr;  // what the picture rings, if anything
+
+    // The stage box the ring goes around: what the object draws, found from its hit shape,
+    // since the art's bounds can run wider than the ink (an arc's are reckoned loosely) and
+    // the ring is to hug the piece it names. Empty without an object.
+    Box ringed() const;
 };
 
 // Reads a "picture" line against the running level; the reason when it is wrong.

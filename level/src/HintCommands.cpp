@@ -1,5 +1,7 @@
 #include "fr/HintCommands.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "fr/Assets.h"
@@ -11,6 +13,21 @@
 #include "fr/simpleLevel.h"
 
 namespace fr {
+
+Box PictureMoment::ringed() const {
+    if (!around) return {};
+    const Box b = around->stageBounds();
+    constexpr double kStep = 2;
+    double left = b.x + b.w, top = b.y + b.h, right = b.x, bottom = b.y;
+    for (double y = b.y; y <= b.y + b.h; y += kStep)
+        for (double x = b.x; x <= b.x + b.w; x += kStep)
+            if (around->hitTestPoint(x, y, true)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < left) return b;
+    return {left, top, right - left, bottom - top};
+}
 namespace {
 
 using Args = Playtest::Args;

@@ -15,7 +15,7 @@ static const fr::TipsBoard::Steps steps(0,
     },
     {
         "Look at the floor lamp and take the light bulb and the bulb socket.",
-        "In the inventory, tap the bulb, then the socket, to join them.",
+        "In the inventory, tap the bulb, then the socket, to combine them.",
         "At the desk lamp, select the bulb in its socket and tap the lamp to fit it.",
         "The lit desk lamp shows the code 1 2 5. Remember it.",
         "At the bookcase, tap the books and set the three wheels to 1, 2, 5.",

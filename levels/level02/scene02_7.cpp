@@ -12,14 +12,14 @@ void scene02_7::setup() {
     hide({"it1", "it2", "it3", "p_mc", "h2", "h3"});
     reveal("h1", "find", {.show = {"it3", "h2", in(Room, "safe_mc")}, .step = FindSafe});
     CloseUp::openedBy(*this, "h2", "p_mc", CloseUp::Opener::Hides);
-    take("h3", Key, {.hide = {"it1"}});
+    take("h3", Key, {.hide = {"it1"}, .step = OpenSafe});
 }
 
 void scene02_7::puzzleOk() {
     playSound("ok");
     level().returnScene(Room).clip("safe_mc").gotoAndStop(2);
     hide("p_mc");
-    apply({.show = {"it2", "it1", "h3"}, .step = OpenSafe});
+    show({"it2", "it1", "h3"});
 }
 
 }  // namespace fr::level02

@@ -17,6 +17,7 @@ void scene03_3::setup() {
     fit("h1", Knife, {.show = {"it2", "it1", in(Room, "box_mc")}}, [this] {
         hide({"it1", "h1"});
         level().addItem(Chain);
+        passAnswer(OpenLeftBox);
     });
 }
 

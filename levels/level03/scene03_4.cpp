@@ -8,7 +8,7 @@ namespace fr::level03 {
 class scene03_4 : public Scene {
 public:
     void setup() override {
-        take("h1", Hook, {.hide = {"it1"}});
+        take("h1", Hook, {.hide = {"it1"}, .step = OpenRightBox});
         take("h2", LeverHandle, {.hide = {"it2"}, .step = TakeLeverHandle});
     }
 };

@@ -21,7 +21,7 @@ void scene05_1::setup() {
     hide({"cover_mc", "gotoWin"});
     arrows(6);
     // Looking at the carpet counts, whether or not the safe gets opened.
-    arrow("goto7", Carpet, [this] { passAnswer(OpenCarpet); });
+    arrow("goto7", Carpet);
     arrow("goto8", Door);
     exit();
 }

@@ -12,7 +12,7 @@ void scene05_8::setup() {
     hide({"it1", "it2", "it3", "puzzle_mc", "h2", "h3"});
     reveal("h1", "find", {.show = {"it3", "h2", in(Room, "cover_mc")}});
     CloseUp::openedBy(*this, "h2", "puzzle_mc");
-    take("h3", KeyBit, {.hide = {"it1"}});
+    take("h3", KeyBit, {.hide = {"it1"}, .step = OpenCarpet});
 }
 
 void scene05_8::winPuzzle() {

@@ -12,9 +12,9 @@ static const fr::TipsBoard::Steps steps(5,
     },
     {
         "Take the elephant statue from the shelf on the right.",
-        "Put it into the gap of the elephant row, then swap neighbours until they stand from largest to smallest.",
+        "Put it into the gap in the row of elephants on the left, then swap neighbours until they stand from largest to smallest.",
         "Take the picture tile at the lower right of the box.",
-        "Put the tile into the middle of the nine-tile picture and turn every tile upright.",
-        "By the door, lift the big hat, then the small hat, and tap the eagle.",
-        "Set the box's wheels to 7, 1, 2, take the key and open the door.",
+        "Put the tile into the middle of the nine-tile picture and turn every tile until the whole picture is upright.",
+        "By the door, lift the big hat, then the small hat, and tap the eagle beneath.",
+        "Set the three wheels on the box to 7, 1, 2, take the key and open the door.",
     });

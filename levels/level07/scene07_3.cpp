@@ -29,8 +29,7 @@ void scene07_3::setup() {
                              boxShows(3);
                              playSound("ok");
                          }});
-    take("h2", HatchKey, {.hide = {"it1"}, .step = TakeHatchKey});
-    take("it4", Strip);
+    takeAll({{"h2", HatchKey, {"it1"}}, {"it4", Strip, {}}}, TakeHatchKey);
 }
 
 }  // namespace fr::level07

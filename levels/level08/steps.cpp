@@ -18,5 +18,5 @@ static const fr::TipsBoard::Steps steps(7,
         "Light the lantern with the cigar and set it down in the dark on the right.",
         "Repair the broken wall switch with the switch part.",
         "Light the bulbs above the bar in the order 3, 4, 2, 1, 5, 6.",
-        "Keep filling the three bottles until all stand at their marks at once; take the key and open the door.",
+        "Keep filling the three bottles until all three stand at their marks at once; take the key and open the door.",
     });

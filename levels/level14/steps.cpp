@@ -3,16 +3,16 @@
 
 static const fr::TipsBoard::Steps steps(13,
     {
-        "拿走左上角的石块，放进左边石柱脚下的洞里。",
-        "点击石柱，把六根石柱的高度调成 2、3、1、2、3、1。",
-        "到左边石柱后面拿走刷子，记住那里的图案。",
-        "照着图案把四块雕花石转到 3、6、8、7。",
-        "用刷子扫净台阶，照石块上刻的数字从 1 到 15 依次按下。",
+        "拿走左上角石台上的石块，放进最左边刻纹石柱脚下的洞里。",
+        "点击石柱，照着亮起的刻纹把六根石柱的高度调成中、高、矮、中、高、矮。",
+        "从刻纹石柱旁的开口进去，拿走刷子，记住墙上的四个图案。",
+        "把大门上方的四块雕花石转成星星、眼睛、树、螺旋。",
+        "用刷子扫净大门前的石板，照石块上刻的数字从 1 到 15 依次按下。",
     },
     {
-        "Take the stones in the upper left corner and set them into the hole at the foot of the left column.",
-        "Tap the columns until their heights are 2, 3, 1, 2, 3, 1.",
-        "Take the brush behind the left column and note the pattern there.",
-        "Turn the four carved stones to the pattern: 3, 6, 8, 7.",
-        "Brush the steps clean and press the stones in the order of their carved numbers, 1 to 15.",
+        "Take the stones from the ledge in the upper left corner and set them into the hole at the foot of the carved column on the far left.",
+        "Tap the six columns until their heights match the lit carving: medium, tall, short, medium, tall, short.",
+        "Go through the opening beside the carved column, take the brush and note the four carvings on the wall there.",
+        "Turn the four carved stones above the gate to the pattern: star, eye, tree, spiral.",
+        "Brush the slab before the gate clean and press its stones in the order of their carved numbers, 1 to 15.",
     });

@@ -12,7 +12,7 @@ FR_CLASS(scene15_2, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc", "stick_m
 void scene15_2::setup() {
     hide({"puzzle_mc", "it1", "it2", "it3", "h2"});
     CloseUp::openedBy(*this, "h1", "puzzle_mc");
-    take("h2", Mirror, {.hide = {in(Hall, "mirror_mc"), "it2"}});
+    take("h2", Mirror, {.hide = {in(Hall, "mirror_mc"), "it2"}, .step = SolveSums});
     use("h3", SmallStatue, {.show = {"it1"}, .then = [this] {
                                 scene<scene15_1>(Hall).enableWin();
                                 passAnswer(SetStatue);
@@ -24,7 +24,6 @@ void scene15_2::winPuzzle() {
     hide("h1");
     show({in(Hall, "it1"), in(Hall, "mirror_mc"), "h2", "it3", "it2"});
     hide("puzzle_mc");
-    passAnswer(SolveSums);
 }
 
 }  // namespace fr::level15

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <cstring>
 
 #include <SDL_image.h>
@@ -72,7 +73,7 @@ std::vector<Tap> playAndWatch(const fs::path& script, int language) {
     playtest.add("picture", [&](const Playtest::Args& a) {
         PictureMoment moment;
         std::string why = readPictureMoment(playtest, a, moment);
-        if (why.empty()) watch({-100, -100}, moment.around ? moment.around->stageBounds() : Box{});
+        if (why.empty()) watch({-100, -100}, moment.ringed());
         return why;
     });
     std::ostringstream err;
@@ -243,6 +244,39 @@ TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
         expectPictureOf(Image(picture(out.path(), "zh", step)), taps[moment]);
     }
     for (int step = 1; step <= 4; ++step) EXPECT_TRUE(fs::exists(picture(out.path(), "en", step)));
+}
+
+// A carved stone of level 14 draws a circle about 150 across, though its art's bounds,
+// reckoned loosely around its arcs, run to some 375: the ring goes around the stone.
+TEST(HintPicturesTest, ARingHugsWhatItsObjectDraws) {
+    std::ifstream in(fs::path(FR_SOURCE_DIR) / "levels/level14/walkthrough.play");
+    std::string script, line;
+    while (std::getline(in, line)) {
+        script += line + "\n";
+        if (line == "picture 4 level/scene14_3/q4") break;
+    }
+    ASSERT_NE(script.find("picture 4 level/scene14_3/q4"), std::string::npos);
+    test::Game game(2, false);
+    GameHost host(*game.runtime, GameOptions{2});
+    Playtest playtest(host);
+    addGameCommands(playtest);
+    startGame(*game.runtime, GameOptions{2});
+    std::vector<Box> ringed;
+    playtest.add("picture", [&](const Playtest::Args& a) {
+        PictureMoment moment;
+        std::string why = readPictureMoment(playtest, a, moment);
+        if (why.empty()) ringed.push_back(moment.ringed());
+        return why;
+    });
+    std::ostringstream err;
+    ASSERT_EQ(playtest.run(script, "walkthrough.play", err), 0) << err.str();
+    ASSERT_FALSE(ringed.empty());
+    const Box& stone = ringed.back();
+    EXPECT_GT(stone.w, 140);
+    EXPECT_LT(stone.w, 165);
+    EXPECT_LT(stone.h, 165);
+    EXPECT_NEAR(stone.centre().x, 690, 6);
+    EXPECT_NEAR(stone.centre().y, 270, 6);
 }
 
 TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
