@@ -19,9 +19,6 @@ void scene03_1::setup() {
     level().addItemCombination(Hook, Chain, Tackle, [this] { passAnswer(JoinTackle); });
     hide({"box_mc", "ok_mc", "kruk_mc", "green_mc", "gotoWin"});
     arrows(5);
-    // Looking into a box counts as its step, whether or not anything is taken there.
-    arrow("goto2", LeftBox);
-    arrow("goto3", RightBox);
     exit("gotoWin", "open_door");
 }
 

@@ -20,7 +20,6 @@ void scene05_1::setup() {
     level().addItemCombination(KeyBow, KeyBit, Key);
     hide({"cover_mc", "gotoWin"});
     arrows(6);
-    // Looking at the carpet counts, whether or not the safe gets opened.
     arrow("goto7", Carpet);
     arrow("goto8", Door);
     exit();
