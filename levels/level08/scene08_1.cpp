@@ -7,12 +7,12 @@
 namespace fr::level08 {
 
 FR_CLASS(scene08_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "h1", "razbito_mc", "door_mc",
-         "light_mc", "dark_mc", "lantern_mc",
+         "bulb1", "bulb2", "bulb3", "bulb4", "bulb5", "bulb6", "drink1", "drink2", "drink3", "light_mc", "dark_mc", "lantern_mc",
          "doorlamp_mc", "cigar_mc", "bat_mc", "switch_mc", "compartment_mc");
 
 void scene08_1::setup() {
     level().addItemCombination(Cigar, Lantern, LitLantern);
-    hide({"razbito_mc", "door_mc", "light_mc", "lantern_mc", "switch_mc", "compartment_mc", "goto5", "goto3", "gotoWin"});
+    hide({"light_mc", "lantern_mc", "goto5", "goto3", "gotoWin"});
     clip("dark_mc").gotoAndStop(1);
     // The lit lantern set down in the dark shows the wall above it.
     use("h1", LitLantern, {.show = {"lantern_mc", "goto3"}, .step = SetLantern, .then = [this] {

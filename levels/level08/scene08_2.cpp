@@ -10,7 +10,7 @@ namespace fr::level08 {
 class scene08_2 : public Scene {
 public:
     void setup() override {
-        takeAll({{"h1", Cigar, {"it1", in(Bar, "cigar_mc")}}, {"h2", Bat, {"it2", in(Bar, "bat_mc")}}}, TakeCigarAndBat);
+        takeAll({{"h1", Cigar, {"it1"}}, {"h2", Bat, {"it2"}}}, TakeCigarAndBat);
         onTapOf("h3", [this] {
             if (level().selectedItem.item != Lantern) return;
             speak({tr("烛火伸不进灯罩，点不着灯芯。得找个细长、带着火星的东西。",

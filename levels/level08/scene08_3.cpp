@@ -9,7 +9,7 @@ class scene08_3 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        use("h1", Bat, {.show = {"it1", "it2", "h2", in(Bar, "razbito_mc")}});
+        use("h1", Bat, {.show = {"it1", "it2", "h2"}});
         take("h2", SwitchPart, {.hide = {"it2"}, .step = TakeSwitchPart});
     }
 };

@@ -10,7 +10,7 @@ class scene08_4 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        use("h1", SwitchPart, {.show = {"it1", in(Bar, "switch_mc")}, .step = RepairSwitch, .then = [this] {
+        use("h1", SwitchPart, {.show = {"it1"}, .step = RepairSwitch, .then = [this] {
                 scene<scene08_1>(Bar).turnOnLight();
             }});
     }

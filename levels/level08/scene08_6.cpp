@@ -63,7 +63,7 @@ void scene08_6::update() {
     playSound("ok");
     Stage::current()->clearEnterFrame(tick);
     hide({"h1", "h2", "h3"});
-    show({"it1", "it2", "hK", in(Bar, "compartment_mc")});
+    show({"it1", "it2", "hK"});
 }
 
 void scene08_6::fill(size_t k) {
@@ -76,7 +76,10 @@ void scene08_6::fill(size_t k) {
 
 void scene08_6::draw(size_t k) {
     const Bottle& b = bottles[k];
-    child(numbered("q", k)).y = b.hh + (10 - b.ww) * b.hplus;
+    // The drink's frame is how full it is, so the room's small bottles follow it.
+    Clip& drink = clip(numbered("q", k));
+    drink.y = b.hh + (10 - b.ww) * b.hplus;
+    drink.gotoAndStop(b.ww + 1);
 }
 
 }  // namespace fr::level08

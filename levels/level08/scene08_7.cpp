@@ -9,8 +9,8 @@ class scene08_7 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        take("h2", Lantern, {.hide = {"it2", in(Bar, "doorlamp_mc")}, .step = TakeLantern});
-        use("h1", Key, {.show = {"it1", in(Bar, "door_mc"), in(Bar, "gotoWin")}, .hide = {in(Bar, "goto6")}, .step = OpenDoor});
+        take("h2", Lantern, {.hide = {"it2"}, .step = TakeLantern});
+        use("h1", Key, {.show = {"it1", in(Bar, "gotoWin")}, .hide = {in(Bar, "goto6")}, .step = OpenDoor});
     }
 };
 
