@@ -1,6 +1,7 @@
 #include "fr/Copies.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "fr/Stage.h"
@@ -35,20 +36,9 @@ DisplayObject& resolve(simpleLevel& level, const Part& part) {
     return below(level.returnScene(part.scene), part.name);
 }
 
-// The scene that holds a part.
-const DisplayObject& sceneOf(const DisplayObject& part, const simpleLevel& level) {
-    const DisplayObject* o = &part;
-    while (o->parent() && o->parent() != &level) o = o->parent();
-    return *o;
-}
-
-// Shown as far as its own scene goes: the scene itself may be out of view.
-bool shownInScene(const DisplayObject& part, const simpleLevel& level) {
-    const DisplayObject& scene = sceneOf(part, level);
-    for (const DisplayObject* o = &part; o && o != &scene; o = o->parent())
-        if (!o->visible || !o->present()) return false;
-    return true;
-}
+// Shown as the part itself stands, in its parent's frame: the scene may be out of view and a
+// close-up's overlay closed, and its pieces stay as they were left.
+bool shownItself(const DisplayObject& part) { return part.visible && part.present(); }
 
 // The path of a part from its scene's name down, for messages.
 std::string pathOf(const DisplayObject& part, const simpleLevel& level) {
@@ -64,10 +54,19 @@ const Clip* framed(const DisplayObject& part) {
     return clip && clip->totalFrames() > 1 ? clip : nullptr;
 }
 
+// How the art turns a part, before any code turned it.
+double drawnTurn(const DisplayObject& part) {
+    const Clip* parent = part.parent();
+    const Symbol* art = parent ? parent->art() : nullptr;
+    int i = art ? art->childIndex(part.name) : -1;
+    return i < 0 ? 0 : Placement::of(art->children[size_t(i)].placement).rotation;
+}
+
 struct Bound {
     DisplayObject* copy;
     const DisplayObject* original;
     bool frames = false;
+    double copyTurn = 0, originalTurn = 0;  // as drawn
 };
 
 Bound bind(simpleLevel& level, const Copy& c) {
@@ -79,20 +78,27 @@ Bound bind(simpleLevel& level, const Copy& c) {
                        std::to_string(copy->totalFrames()) + " frames, its original " + pathOf(*b.original, level) + " " +
                        std::to_string(original ? original->totalFrames() : 1));
     b.frames = copy != nullptr;
+    b.copyTurn = drawnTurn(*b.copy);
+    b.originalTurn = drawnTurn(*b.original);
     return b;
 }
 
+// A copy turns as far as its original has turned from how each is drawn.
+double turned(const Bound& b) { return b.copyTurn + b.original->rotation - b.originalTurn; }
+
 void stand(const Bound& b, const simpleLevel& level) {
-    b.copy->visible = shownInScene(*b.original, level);
+    b.copy->visible = shownItself(*b.original);
+    b.copy->rotation = turned(b);
     if (!b.frames) return;
     auto& copy = static_cast<Clip&>(*b.copy);
     int frame = static_cast<const Clip&>(*b.original).currentFrame();
     if (copy.currentFrame() != frame) copy.gotoAndStop(frame);
 }
 
-std::string state(bool shown, const Clip* frames) {
+std::string state(bool shown, const Clip* frames, double turn) {
     std::string out = shown ? "shown" : "hidden";
     if (frames) out += " at frame " + std::to_string(frames->currentFrame());
+    if (std::abs(turn) > 1e-6) out += " turned " + std::to_string(int(std::lround(turn))) + " degrees";
     return out;
 }
 
@@ -162,10 +168,12 @@ std::string Copies::disagreement(simpleLevel& level) {
                    pathOf(*l.original, level) + ", but its art does not say so with data-copy-of";
         const Clip* copyFrames = l.frames ? static_cast<const Clip*>(l.copy) : nullptr;
         const Clip* frames = l.frames ? static_cast<const Clip*>(l.original) : nullptr;
-        bool shown = shownInScene(*l.original, level);
-        if (l.copy->visible != shown || (frames && copyFrames->currentFrame() != frames->currentFrame()))
-            return name + ": the copy " + pathOf(*l.copy, level) + " is " + state(l.copy->visible, copyFrames) +
-                   ", its original " + pathOf(*l.original, level) + " " + state(shown, frames);
+        bool shown = shownItself(*l.original);
+        bool turnedAlike = std::abs(l.copy->rotation - turned(l)) < 1e-6;
+        if (l.copy->visible != shown || (frames && copyFrames->currentFrame() != frames->currentFrame()) || !turnedAlike)
+            return name + ": the copy " + pathOf(*l.copy, level) + " is " +
+                   state(l.copy->visible, copyFrames, l.copy->rotation - l.copyTurn) + ", its original " +
+                   pathOf(*l.original, level) + " " + state(shown, frames, l.original->rotation - l.originalTurn);
     }
     return "";
 }

@@ -9,12 +9,12 @@ namespace fr::level09 {
 class scene09_1 : public Scene {
 public:
     void setup() override {
-        hide({"dials_mc", "box_mc", "piece_mc", "map_mc", "cbox_mc", "code_mc", "door_mc", "gotoWin"});
+        hide({"box_mc", "door_mc", "gotoWin"});
         arrows(5);
         exit();
     }
 };
 
-FR_CLASS(scene09_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "dials_mc", "box_mc", "piece_mc", "map_mc", "cbox_mc", "code_mc", "door_mc");
+FR_CLASS(scene09_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "box_mc", "piece_mc", "map_mc", "cbox_mc", "code_mc", "door_mc");
 
 }  // namespace fr::level09

@@ -9,7 +9,7 @@ class scene09_2 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal("h1", "open_chest", {.show = {"it1", "it2", in(Room, "cbox_mc"), "h2"}});
+        reveal("h1", "open_chest", {.show = {"it1", "it2", "h2"}});
         take("h2", MinuteHand, {.hide = {"it1"}, .step = TakeHand});
     }
 };

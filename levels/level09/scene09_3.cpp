@@ -15,13 +15,13 @@ void scene09_3::setup() {
         hide("h1");
         get<scene09_3_puzzle_257>("puzzle_mc").activatePuzzle();
     });
-    take("h3", MapPiece, {.show = {"it2"}, .hide = {"it1", in(Room, "piece_mc")}, .step = TakePiece});
+    take("h3", MapPiece, {.show = {"it2"}, .hide = {"it1"}, .step = TakePiece});
 }
 
 void scene09_3::winPuzzle() {
     passAnswer(SetDials);
     playSound("ok");
-    show({"h3", "it1", in(Room, "box_mc"), in(Room, "piece_mc"), in(Room, "dials_mc")});
+    show({"h3", "it1", in(Room, "box_mc")});
 }
 
 }  // namespace fr::level09

@@ -9,7 +9,7 @@ class scene09_4 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        use("h1", MapPiece, {.show = {"it1", in(Room, "map_mc"), in(Door, "map_mc")}, .step = FitPiece});
+        use("h1", MapPiece, {.show = {"it1"}, .step = FitPiece});
     }
 };
 

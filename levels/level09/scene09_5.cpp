@@ -20,8 +20,7 @@ public:
             if (tap != OrderInput::Tap::Done) return;
             playSound("ok");
             hide({"b1", "b2"});
-            // The printed code shows on the telegraph wherever it is seen from.
-            show({"it1", in(Room, "code_mc"), in(Door, "code_mc")});
+            show("it1");
             passAnswer(SendSignal);
         });
     }

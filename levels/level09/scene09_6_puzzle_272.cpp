@@ -6,6 +6,7 @@
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
+#include "fr/Stage.h"
 #include "scene09_6.h"
 
 namespace fr::level09 {
@@ -44,7 +45,8 @@ void scene09_6_puzzle_272::toggle(int k) {
     if (act != kCode) return;
     for (int b = 1; b <= 9; ++b) button(b).lockTaps();
     scene<scene09_6>().winPuzzle();
-    close();
+    // The lit code stays a moment in view before the lock's close-up closes on the open door.
+    Stage::current()->delayedCall(0.8, [this] { close(); }, life());
 }
 
 }  // namespace fr::level09
