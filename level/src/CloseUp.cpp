@@ -10,8 +10,9 @@ void CloseUp::setup() {
     closeButton.onTap([this] { close(); });
 }
 
-void CloseUp::openedBy(Scene& scene, const std::string& hotspot, const std::string& closeUp, Opener opener) {
-    scene.onTapOf(hotspot, [&scene, hotspot, closeUp, opener] {
+void CloseUp::openedBy(Scene& scene, const std::string& hotspot, const std::string& closeUp, Opener opener,
+                       std::function<void()> opened) {
+    scene.onTapOf(hotspot, [&scene, hotspot, closeUp, opener, opened] {
         scene.playSound("click");
         auto& view = scene.get<CloseUp>(closeUp);
         if (opener == Opener::Hides) {
@@ -19,6 +20,7 @@ void CloseUp::openedBy(Scene& scene, const std::string& hotspot, const std::stri
             scene.hide(hotspot);
         }
         view.visible = true;
+        if (opened) opened();
     });
 }
 

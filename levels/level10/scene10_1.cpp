@@ -24,7 +24,7 @@ void scene10_1::setup() {
         hide(in(Carpet, "uu_mc"));
         level().showScene(Carpet);
     });
-    arrow("goto2", Chest, [this] { passAnswer(OpenChest); });
+    arrow("goto2", Chest);
     arrow("goto3", WhiteJar);
     arrow("goto4", LeftBox);
     arrow("goto5", Drums);

@@ -10,7 +10,7 @@ FR_CLASS(scene10_3, "h1", "h2", "it1", "it2", "puzzle_mc");
 
 void scene10_3::setup() {
     hide({"it1", "it2", "puzzle_mc", "h2"});
-    CloseUp::openedBy(*this, "h1", "puzzle_mc");
+    CloseUp::openedBy(*this, "h1", "puzzle_mc", CloseUp::Opener::Stays, [this] { passAnswer(OpenChest); });
     take("h2", Knife, {.hide = {"it1", in(Room, "item5_mc")}, .step = TakeKnife});
 }
 
