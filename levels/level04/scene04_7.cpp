@@ -18,13 +18,13 @@ void scene04_7::setup() {
         hide({"h1", "loose_mc"});
         show({"it1", "it2", "h2"});
         playSound("take_some_items");
-        passAnswer(OpenCover);
     });
     onTapOf("h2", [this, &valve] {
         playSound("stone_efx");
         valve.gotoAndPlay(2);
         hide({"h2", in(Cabin, "goto6")});
         show({"door_mc", in(Cabin, "gotoWin")});
+        passAnswer(OpenCover);
     });
 }
 
