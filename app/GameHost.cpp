@@ -33,6 +33,7 @@ RuntimeOptions appRuntimeOptions(bool headless, const std::filesystem::path& sto
     o.headless = headless;
     o.assets = {build::assetRoot};
     o.fullScreen = build::phone;
+    o.phoneSignals = build::phone;
     o.font = build::font;
     o.storeFolder = storeFolder;
     return o;

@@ -9,6 +9,7 @@
 
 #include "BuildSettings.h"
 #include "GameHost.h"
+#include "StartFailure.h"
 #include "fr/Log.h"
 #include "fr/Random.h"
 
@@ -21,11 +22,13 @@ struct Args {
     std::optional<unsigned long long> seed;
     int language = fr::build::language;
     int width = 960, height = 540;
+    fr::Insets safeArea;
 };
 
 const char* kUsage =
     "usage: fifteen-rooms [--headless | --window] [--script FILE] [--seed N] [--store DIR]\n"
-    "                     [--language 1|2] [--shot FILE] [--size WxH]\n";
+    "                     [--language 1|2] [--shot FILE] [--size WxH]\n"
+    "                     [--safe-area LEFT,TOP,RIGHT,BOTTOM]\n";
 
 std::optional<Args> parse(int argc, char** argv) {
     Args a;
@@ -59,6 +62,12 @@ std::optional<Args> parse(int argc, char** argv) {
                 w > 8192 || h > 8192)
                 return std::nullopt;
             a.width = w, a.height = h;
+        } else if (arg == "--safe-area") {
+            // Pixels kept clear of the stage at each edge, as a phone's cutout and bars keep them.
+            auto v = value();
+            auto insets = v ? fr::parseInsets(*v) : std::nullopt;
+            if (!insets) return std::nullopt;
+            a.safeArea = *insets;
         } else {
             return std::nullopt;
         }
@@ -94,6 +103,7 @@ int main(int argc, char** argv) {
     try {
         fr::RuntimeOptions runtimeOptions = fr::appRuntimeOptions(headless, store);
         runtimeOptions.width = args->width, runtimeOptions.height = args->height;
+        runtimeOptions.safeArea = args->safeArea;
         fr::Runtime runtime(runtimeOptions);
         if (args->seed) fr::Random::game().seed(*args->seed);
         fr::GameOptions options{args->language};
@@ -119,8 +129,9 @@ int main(int argc, char** argv) {
         fr::logError(std::string(e.what()) + "; use --headless to run without a window");
         status = 2;
     } catch (const std::exception& e) {
-        // A fault in the art, a font or an asset that is missing: named, and the start stops.
-        fr::logError(e.what());
+        // A fault in the art, a font or an asset that is missing: named in the log, and the
+        // player told in a word before the start stops.
+        fr::tellStartFailure(e.what(), !headless, args->language);
         status = 2;
     }
     if (tempStore) std::filesystem::remove_all(store);

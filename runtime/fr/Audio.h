@@ -85,6 +85,12 @@ public:
     void setGlobalVolume(double volume);
     double globalVolume() const { return globalVolume_; }
 
+    // Another app has the phone's audio focus: the music waits, paused where it was (and a
+    // music started meanwhile waits from its start), until the focus is back. The effects
+    // and the volumes are left as they are.
+    void holdMusic(bool held);
+    bool musicHeld() const { return musicHeld_; }
+
     using Observer = std::function<void(const SoundStart&)>;
     // Returns the observer's number, for removeObserver.
     int addObserver(Observer observer);
@@ -101,6 +107,7 @@ private:
     std::vector<std::string> folders_;
     bool open_ = false;
     double globalVolume_ = 1.0;
+    bool musicHeld_ = false;
     unsigned long long nextSerial_ = 1;
     unsigned long long musicSerial_ = 0;
     double musicVolume_ = 1.0;

@@ -22,7 +22,7 @@ public:
     // What the cached textures may hold: a phone's share for one app's pictures.
     static constexpr std::size_t kBudgetBytes = std::size_t(64) << 20;
 
-    // Draws into the renderer's whole output, rasterising on `workers` threads (none: all
+    // Draws into the renderer's viewport, rasterising on `workers` threads (none: all
     // on the calling thread).
     Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes = kBudgetBytes);
     ~Canvas();
@@ -33,8 +33,8 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
 
-    // Clears and draws the list with exact-fit scaling (the stage stretched to the whole
-    // output). Items beneath an opaque graphic covering the whole output are skipped.
+    // Clears the whole output and draws the list with exact-fit scaling (the stage stretched
+    // to the renderer's viewport). Items beneath an opaque graphic covering it are skipped.
     // What `ahead` holds (the hidden parts of the stage) is rasterised ahead while the
     // budget allows, and its textures are the last to go.
     void draw(const DrawList& list, const DrawList& ahead = {});

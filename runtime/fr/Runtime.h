@@ -13,6 +13,7 @@
 #include "fr/Audio.h"
 #include "fr/Canvas.h"
 #include "fr/Platform.h"
+#include "fr/SafeArea.h"
 #include "fr/Stage.h"
 
 namespace fr {
@@ -25,6 +26,9 @@ struct RuntimeOptions {
     std::filesystem::path storeFolder;           // the app's own folder for its files
     int width = 960, height = 540;               // window or offscreen size
     bool fullScreen = false;                     // the window fills the screen: a phone's
+    Insets safeArea;                             // kept clear of the stage, in output pixels
+    bool phoneSignals = false;                   // the safe area and the audio focus come from
+                                                 // the phone's activity (fr/PhoneSignals.h)
 };
 
 // SDL or the display could not be started.
@@ -62,6 +66,12 @@ public:
     ChannelSdk& channelSdk() { return channelSdk_; }
     const std::filesystem::path& storeFolder() const { return options_.storeFolder; }
 
+    // The insets the stage keeps clear of; the screen is drawn again inside the new ones.
+    void setSafeArea(const Insets& insets);
+    const Insets& safeArea() const { return insets_; }
+    // Where the stage is on the output now, in pixels.
+    SDL_Rect stageRect() const;
+
     // Draws the stage if what it shows changed since the last draw (or when forced);
     // true when it drew. Unless it waits for the rasters the screen needs, a screen not
     // ready is left for a later call and the old picture stays: the loop goes on meanwhile.
@@ -87,6 +97,15 @@ private:
     void goBackground();
     void comeForeground();
     Point toStage(int x, int y) const;
+    // The window's renderer (a software one when it has no other), or the offscreen surface's.
+    SDL_Renderer* makeRenderer();
+    // The render device was lost with everything made on it: a new renderer and canvas,
+    // and the whole screen rasterised again.
+    void remakeRenderer();
+    // Fits the stage into the safe rectangle of the output as it is now.
+    void placeStage();
+    // What the phone's activity told: the safe area, the audio focus.
+    void hearPhone();
 
     RuntimeOptions options_;
     std::unique_ptr<ArtLibrary> art_;
@@ -100,6 +119,7 @@ private:
     std::unique_ptr<Analytics> analytics_;
     ChannelSdk channelSdk_;
     std::uint64_t lastSignature_ = 0;
+    Insets insets_;
     bool redraw_ = false;  // the window needs drawing whatever changed
     bool background_ = false;
     long framesDrawn_ = 0;

@@ -190,6 +190,7 @@ SoundChannel Audio::play(const Sound& sound, double volume, int loops) {
         applyVolume(kMusicChannel, handle.volume_);
         // The music's count is of plays, not of repeats.
         if (Mix_PlayMusic(sound.music(), loops + 1) == 0) {
+            if (musicHeld_) Mix_PauseMusic();
             handle.channel_ = kMusicChannel;
             handle.serial_ = nextSerial_++;
             musicSerial_ = handle.serial_;
@@ -231,6 +232,13 @@ void Audio::setGlobalVolume(double volume) {
         // The master volume leaves the streamed music alone.
         Mix_VolumeMusic(mixLevel(musicVolume_ * globalVolume_));
     }
+}
+
+void Audio::holdMusic(bool held) {
+    musicHeld_ = held;
+    if (!open_) return;
+    if (held) Mix_PauseMusic();
+    else Mix_ResumeMusic();
 }
 
 int Audio::addObserver(Observer observer) {

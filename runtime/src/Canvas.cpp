@@ -295,9 +295,12 @@ void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
     SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
 }
 
+// The stage fills the renderer's viewport: the whole output, or the part of it clear of a
+// phone's cutout and system bars.
 void Canvas::fitOutput() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const int w = viewport.w, h = viewport.h;
     if (w == w_ && h == h_) return;
     dropTextures();
     w_ = w, h_ = h;
@@ -449,12 +452,20 @@ void Canvas::evict() {
     release_ = false;
 }
 
+// The whole output, the filled part beside the stage too: the renderer reads only its
+// viewport, which is widened for the read.
 SDL_Surface* Canvas::read() const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
         SDL_FreeSurface(s);
-        return nullptr;
+        s = nullptr;
     }
+    SDL_RenderSetViewport(renderer_, &viewport);
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "fr/Classes.h"
 #include "fr/Fonts.h"
 #include "fr/Log.h"
+#include "fr/PhoneSignals.h"
 
 namespace fr {
 namespace {
@@ -51,7 +52,6 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     }
     if (options_.headless) {
         offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer_ = offscreen_ ? SDL_CreateSoftwareRenderer(offscreen_) : nullptr;
     } else {
         window_ = SDL_CreateWindow("Fifteen Rooms", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                    options_.height,
@@ -62,9 +62,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
             SDL_Quit();
             throw NoDisplay("no display available (" + why + ")");
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    renderer_ = makeRenderer();
     if (!renderer_) {
         const std::string why = SDL_GetError();
         closeSdl();
@@ -84,6 +83,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     native_ = std::make_unique<NativeUtility>([this](std::function<void()> f) { stage_.post(std::move(f)); },
                                               options_.headless);
     analytics_ = std::make_unique<Analytics>(options_.storeFolder);
+    insets_ = options_.safeArea;
+    if (options_.phoneSignals) hearPhone();
     running = this;
 }
 
@@ -112,9 +113,11 @@ Runtime& Runtime::get() {
 }
 
 bool Runtime::render(bool force, bool waitForRasters) {
+    if (!canvas_) return false;  // no renderer since the device was lost
     DrawList list = stage_.drawList();
     std::uint64_t sig = Canvas::signature(list);
     if (!force && sig == lastSignature_ && framesDrawn_ > 0) return false;
+    placeStage();
     if (!waitForRasters && !canvas_->ready(list)) return false;
     lastSignature_ = sig;
     canvas_->draw(list, stage_.hiddenList());
@@ -124,14 +127,7 @@ bool Runtime::render(bool force, bool waitForRasters) {
 }
 
 bool Runtime::shot(const std::filesystem::path& file) {
-    render(true);
-    return canvas_->shot(file);
-}
-
-Point Runtime::toStage(int x, int y) const {
-    int w = 1, h = 1;
-    SDL_GetWindowSize(window_, &w, &h);
-    return {x * Stage::kWidth / std::max(w, 1), y * Stage::kHeight / std::max(h, 1)};
+    return render(true) && canvas_->shot(file);
 }
 
 void Runtime::handle(const SDL_Event& e) {
@@ -161,11 +157,13 @@ void Runtime::handle(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             comeForeground();
             break;
-        // The textures went with the lost device: everything is rasterised again.
-        case SDL_RENDER_DEVICE_RESET:
+        // The textures went with the lost targets: everything is rasterised again.
         case SDL_RENDER_TARGETS_RESET:
             canvas_->dropTextures();
             redraw_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            remakeRenderer();
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -190,6 +188,7 @@ void Runtime::handle(const SDL_Event& e) {
             }
             break;
         default:
+            if (e.type == phone::event() && options_.phoneSignals) hearPhone();
             break;
     }
 }

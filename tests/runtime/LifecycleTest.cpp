@@ -87,6 +87,32 @@ TEST_F(LifecycleTest, ALostDeviceDropsEveryTextureAndRastersAgain) {
     EXPECT_EQ(rt.runtime->canvas().textures(), textures);
 }
 
+TEST_F(LifecycleTest, ALostRenderDeviceMakesTheRendererAgainAndTheSameScreen) {
+    auto picture = [this] {
+        SDL_Surface* s = rt.runtime->canvas().read();
+        std::string pixels(static_cast<const char*>(s->pixels), size_t(s->pitch) * size_t(s->h));
+        SDL_FreeSurface(s);
+        return pixels;
+    };
+    const std::string before = picture();
+    // State that only the old renderer holds, as a lost GL context held its own.
+    SDL_RenderSetScale(rt.runtime->canvas().renderer(), 2, 2);
+    // In front, as a phone that kept its window but not its GL context.
+    send(SDL_RENDER_DEVICE_RESET);
+    rt.runtime->handleEvents();
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(rt.runtime->canvas().renderer(), &sx, &sy);
+    EXPECT_EQ(std::make_pair(sx, sy), std::make_pair(1.0f, 1.0f)) << "a renderer made again";
+    EXPECT_EQ(rt.runtime->canvas().textures(), 0) << "nothing of the old renderer is kept";
+    EXPECT_TRUE(rt.runtime->present()) << "drawn again though nothing changed";
+    EXPECT_GT(rt.runtime->canvas().textures(), 0);
+    EXPECT_EQ(picture(), before);
+    // And the game goes on drawing on it.
+    scene.x += 40;
+    EXPECT_TRUE(turn({}));
+    EXPECT_NE(picture(), before);
+}
+
 TEST_F(LifecycleTest, AFaultInAHandlerGoesToTheLogAndTheGameGoesOn) {
     std::vector<std::pair<SDL_LogPriority, std::string>> logged;
     SDL_LogOutputFunction before;
