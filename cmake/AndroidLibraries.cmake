@@ -3,6 +3,10 @@
 # SDL and its three companions are shared libraries, built and packaged with the game and
 # loaded by the activity; pugixml is linked into the game.
 enable_language(C)
+# Every library of the package loads on phones with 16 KB pages (Android 15 and later):
+# each segment aligned to 16 KB. NDK r28 does so by default; the flag keeps it so whatever
+# the NDK, for the libraries' own builds as for the game.
+add_link_options(LINKER:-z,max-page-size=16384)
 # The libraries' options are set as plain variables before each is added.
 set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
 if(NOT FR_THIRD_PARTY)
