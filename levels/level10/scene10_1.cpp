@@ -12,13 +12,14 @@ public:
 };
 
 FR_CLASS(scene10_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "item1_mc", "item2_mc", "item3_mc", "box_mc",
-         "sunduk_mc", "door_mc", "rope_mc", "item4_mc", "item5_mc");
+         "sunduk_mc", "door_mc", "rope_mc", "item4_mc", "item5_mc",
+         "dustpan_mc", "tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7", "tile8", "tile9");
 
 void scene10_1::setup() {
     level().addItemCombination(Jar, Jar, TwoJars);
     level().addItemCombination(TwoJars, Jar, ThreeJars);
     level().addItemCombination(Dustpan, Rope, HangingDustpan, [this] { passAnswer(TieRope); });
-    hide({"box_mc", "sunduk_mc", "door_mc", "item4_mc", "item5_mc"});
+    hide({"sunduk_mc", "door_mc"});
     // The drawing's close-up is shut whenever the player walks up to the carpet.
     onTapOf("goto1", [this] {
         hide(in(Carpet, "uu_mc"));

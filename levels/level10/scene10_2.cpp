@@ -10,7 +10,7 @@ class scene10_2 : public Scene {
 public:
     void setup() override {
         hide("uu_mc");
-        take("h1", Jar, {.hide = {"it1", in(Room, "item1_mc")}, .step = TakeCarpetJar});
+        take("h1", Jar, {.hide = {"it1"}, .step = TakeCarpetJar});
         onTapOf("h2", [this] {
             show("uu_mc");
             playSound("click");

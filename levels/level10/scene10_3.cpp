@@ -6,18 +6,19 @@
 
 namespace fr::level10 {
 
-FR_CLASS(scene10_3, "h1", "h2", "it1", "it2", "puzzle_mc");
+FR_CLASS(scene10_3, "h1", "h2", "it1", "it2", "puzzle_mc", "tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7",
+         "tile8", "tile9");
 
 void scene10_3::setup() {
     hide({"it1", "it2", "puzzle_mc", "h2"});
     CloseUp::openedBy(*this, "h1", "puzzle_mc", CloseUp::Opener::Stays, [this] { passAnswer(OpenChest); });
-    take("h2", Knife, {.hide = {"it1", in(Room, "item5_mc")}, .step = TakeKnife});
+    take("h2", Knife, {.hide = {"it1"}, .step = TakeKnife});
 }
 
 void scene10_3::winPuzzle() {
     playSound("ok");
     hide({"h1", "puzzle_mc"});
-    show({"h2", "it1", "it2", in(Room, "sunduk_mc"), in(Room, "item5_mc")});
+    show({"h2", "it1", "it2", in(Room, "sunduk_mc")});
 }
 
 }  // namespace fr::level10

@@ -8,7 +8,7 @@ namespace fr::level10 {
 class scene10_4 : public Scene {
 public:
     void setup() override {
-        use("h1", Knife, {.hide = {"it1", in(Room, "rope_mc")}, .then = [this] { level().addItem(Rope); }});
+        use("h1", Knife, {.hide = {"it1"}, .then = [this] { level().addItem(Rope); }});
         use("h2", ThreeJars, {.then = [this] {
                                   level().addItem(FilledJars);
                                   passAnswer(FillJars);

@@ -9,8 +9,8 @@ class scene10_5 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        reveal("h1", "open_chest", {.show = {"h2", "it1", "it2", in(Room, "box_mc"), in(Room, "item4_mc")}});
-        take("h2", Jar, {.hide = {"it1", in(Room, "item4_mc")}, .step = TakeBoxJar});
+        reveal("h1", "open_chest", {.show = {"h2", "it1", "it2"}});
+        take("h2", Jar, {.hide = {"it1"}, .step = TakeBoxJar});
     }
 };
 

@@ -8,8 +8,7 @@ namespace fr::level10 {
 class scene10_6 : public Scene {
 public:
     void setup() override {
-        takeAll({{"h1", Dustpan, {"it1", in(Room, "item3_mc")}}, {"h2", Jar, {"it2", in(Room, "item2_mc")}}},
-                TakeFromDrums);
+        takeAll({{"h1", Dustpan, {"it1"}}, {"h2", Jar, {"it2"}}}, TakeFromDrums);
     }
 };
 
