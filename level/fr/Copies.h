@@ -2,8 +2,9 @@
 // Copies: a part that shows the same object as a part of another scene, such as the room's
 // small copy of a close-up's lock or a close-up's view of something that stands in the room.
 // A level lists its copies in one table; while the level runs, each copy is shown or hidden
-// as its original itself is (in its parent's frame and visible), stands at its original's frame and is turned
-// as far as it, after every tap, timer and frame, with no code per copy. The copy's art names its original too
+// as its original itself is (in its parent's frame and visible), stands at its original's frame,
+// is turned as far as it and, for a text, reads what it reads, after every tap, timer and frame,
+// with no code per copy. The copy's art names its original too
 // (data-copy-of="scene07_1/yashik_mc"), so a copy drawn but left out of the table is found.
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fr/Stage.h"
+#include "fr/TextField.h"
 
 namespace fr {
 namespace {
@@ -89,6 +90,9 @@ double turned(const Bound& b) { return b.copyTurn + b.original->rotation - b.ori
 void stand(const Bound& b, const simpleLevel& level) {
     b.copy->visible = shownItself(*b.original);
     b.copy->rotation = turned(b);
+    // A copy of a text field, such as a wheel's digit, reads what its original reads.
+    if (auto* text = dynamic_cast<TextField*>(b.copy))
+        if (auto* original = dynamic_cast<const TextField*>(b.original)) text->text = original->text;
     if (!b.frames) return;
     auto& copy = static_cast<Clip&>(*b.copy);
     int frame = static_cast<const Clip&>(*b.original).currentFrame();
@@ -170,6 +174,11 @@ std::string Copies::disagreement(simpleLevel& level) {
         const Clip* frames = l.frames ? static_cast<const Clip*>(l.original) : nullptr;
         bool shown = shownItself(*l.original);
         bool turnedAlike = std::abs(l.copy->rotation - turned(l)) < 1e-6;
+        auto* text = dynamic_cast<const TextField*>(l.copy);
+        auto* originalText = dynamic_cast<const TextField*>(l.original);
+        if (text && originalText && text->text != originalText->text)
+            return name + ": the copy " + pathOf(*l.copy, level) + " reads \"" + text->text + "\", its original " +
+                   pathOf(*l.original, level) + " \"" + originalText->text + "\"";
         if (l.copy->visible != shown || (frames && copyFrames->currentFrame() != frames->currentFrame()) || !turnedAlike)
             return name + ": the copy " + pathOf(*l.copy, level) + " is " +
                    state(l.copy->visible, copyFrames, l.copy->rotation - l.copyTurn) + ", its original " +

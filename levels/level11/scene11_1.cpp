@@ -9,13 +9,13 @@ namespace fr::level11 {
 class scene11_1 : public Scene {
 public:
     void setup() override {
-        hide({"light_mc", "door_mc", "bomb_mc", "chest_mc", "wbox_mc", "dynamite_mc", "switch_mc"});
-        level().addItemCombination(Dynamite, Fuse, DynamiteWithFuse, [this] { passAnswer(JoinFuse); });
+                level().addItemCombination(Dynamite, Fuse, DynamiteWithFuse, [this] { passAnswer(JoinFuse); });
         arrows(6);
     }
 };
 
 FR_CLASS(scene11_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "light_mc", "door_mc", "bomb_mc",
-         "chest_mc", "wbox_mc", "fuse_mc", "matches_mc", "paper_mc", "dynamite_mc", "switch_mc");
+         "chest_mc", "wbox_mc", "fuse_mc", "matches_mc", "paper_mc", "dynamite_mc", "switch_mc", "w1", "w2", "w3",
+         "blanket_mc", "plunger_mc");
 
 }  // namespace fr::level11

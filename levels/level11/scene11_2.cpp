@@ -8,9 +8,8 @@ namespace fr::level11 {
 class scene11_2 : public Scene {
 public:
     void setup() override {
-        // The box on the left and the wheel box by the tent show their lids open once they are.
-        hide({"it1", "it3", "h1", "wbox_mc", "chest_mc", "dynamite_mc"});
-        take("h2", Fuse, {.hide = {"it2", in(Camp, "fuse_mc"), in(LeftBox, "fuse_mc"), in(WheelBox, "fuse_mc")}});
+        hide({"it1", "it3", "h1"});
+        take("h2", Fuse, {.hide = {"it2"}});
         onTapOf("h3", [this] {
             playSound("find");
             show({"it1", "it3", "h1"});

@@ -8,17 +8,15 @@ namespace fr::level11 {
 class scene11_3 : public Scene {
 public:
     void setup() override {
-        // The wheel box beside it shows its lid open once it is.
-        hide({"it1", "it2", "it3", "h1", "h2", "wbox_mc"});
+        hide({"it1", "it2", "it3", "h1", "h2"});
         use("h3", BoxKey, {.show = {"it3", "h2"}});
         onTapOf("h2", [this] {
             playSound("open_chest");
-            show({"it1", "it2", in(Camp, "chest_mc"), in(Camp, "dynamite_mc"), in(Tent, "chest_mc"),
-                  in(Tent, "dynamite_mc"), in(WheelBox, "chest_mc")});
+            show({"it1", "it2"});
             hide("h2");
             show("h1");
         });
-        take("h1", Dynamite, {.hide = {"it1", in(Camp, "dynamite_mc"), in(Tent, "dynamite_mc")}, .step = TakeDynamite});
+        take("h1", Dynamite, {.hide = {"it1"}, .step = TakeDynamite});
     }
 };
 

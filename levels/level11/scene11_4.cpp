@@ -9,10 +9,9 @@ FR_CLASS(scene11_4, "h0", "h1", "h2", "h3", "hh1", "it0", "it1", "it2", "q1", "q
          "q3/txt", "fuse_mc", "chest_mc", "light_mc");
 
 void scene11_4::setup() {
-    // The box on the left and the fire beside it show here opened and burning once they are.
-    hide({"it1", "it2", "hh1", "chest_mc", "light_mc"});
+    hide({"it1", "it2", "hh1"});
     activatePuzzle();
-    take("h0", Matches, {.hide = {"it0", in(Camp, "matches_mc"), in(FirePile, "matches_mc")}});
+    take("h0", Matches, {.hide = {"it0"}});
     take("hh1", BoxKey, {.hide = {"it1"}, .step = TakeKey});
 }
 
@@ -21,8 +20,7 @@ void scene11_4::activatePuzzle() {
     wheels.arm(*this, {"q1", "q2", "q3"},
                {.look = CyclicCounter::asText(), .right = {6, 3, 8}, .tapAreas = {"h1", "h2", "h3"}, .solved = [this] {
                     hide({"h1", "h2", "h3"});
-                    show({"it1", "it2", "hh1", in(Camp, "wbox_mc"), in(Tent, "wbox_mc"), in(LeftBox, "wbox_mc"),
-                          in(FirePile, "wbox_mc")});
+                    show({"it1", "it2", "hh1"});
                     playSound("open_chest");
                 }});
 }

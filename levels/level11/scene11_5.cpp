@@ -8,9 +8,7 @@ namespace fr::level11 {
 class scene11_5 : public Scene {
 public:
     void setup() override {
-        // The fire, the switch and the blasted cave show at the table's sides once they are.
-        hide({"light_mc", "switch_mc", "door_mc"});
-        take("h1", Paper, {.hide = {"it1", in(Camp, "paper_mc"), in(CaveFoot, "paper_mc")}, .step = TakePaper});
+        take("h1", Paper, {.hide = {"it1"}, .step = TakePaper});
     }
 };
 

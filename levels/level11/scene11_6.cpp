@@ -9,9 +9,9 @@ namespace fr::level11 {
 class scene11_6 : public Scene {
 public:
     void setup() override {
-        hide({"it1", "h2", "code_mc", "wbox_mc"});
+        hide({"it1", "h2", "code_mc"});
         use("h1", Matches,
-            {.show = {"it1", "h2", in(Camp, "light_mc"), in(WheelBox, "light_mc"), in(Table, "light_mc")}, .step = LightFire});
+            {.show = {"it1", "h2"}, .step = LightFire});
         use("h2", Paper, {.then = [this] {
                 level().addItem(CodePaper);
                 passAnswer(WarmPaper);

@@ -22,18 +22,18 @@ FR_CLASS(scene11_7, "h1", "h2", "h3", "it1", "it2", "it3", "gotoWin", "paper_mc"
 void scene11_7::setup() {
     hide({"it1", "it2", "it3", "h3", "gotoWin"});
     h1ok = h2ok = false;
-    use("h1", Switch, {.show = {"it3", in(Camp, "switch_mc"), in(Table, "switch_mc")}, .then = [this] {
+    use("h1", Switch, {.show = {"it3"}, .then = [this] {
                            h1ok = true;
                            boom();
                        }});
-    use("h2", DynamiteWithFuse, {.show = {"it2", in(Camp, "bomb_mc")}, .then = [this] {
+    use("h2", DynamiteWithFuse, {.show = {"it2"}, .then = [this] {
                                      h2ok = true;
                                      boom();
                                  }});
     onTapOf("h3", [this] {
         playSound("boom");
         hide("h3");
-        apply({.show = {"gotoWin", "it1", in(Camp, "door_mc"), in(Table, "door_mc")}, .step = Detonate});
+        apply({.show = {"gotoWin", "it1"}, .step = Detonate});
     });
     exit();
 }
