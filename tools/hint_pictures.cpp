@@ -25,6 +25,7 @@
 #include "fr/Random.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
+#include "fr/TapRings.h"
 #include "fr/simpleLevel.h"
 #include "hints/Marks.h"
 #include "hints/Palette.h"
@@ -97,6 +98,7 @@ private:
 
     // The screen as drawn, with the selected item's slot marked.
     SDL_Surface* capture(simpleLevel& level) {
+        TapRings::clear(level);
         runtime_.render(true);
         SDL_Surface* shot = runtime_.canvas().read();
         if (!shot) throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());

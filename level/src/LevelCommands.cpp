@@ -1,5 +1,6 @@
 #include "fr/LevelCommands.h"
 
+#include "fr/TapRings.h"
 #include "fr/main.h"
 #include "fr/simpleLevel.h"
 
@@ -40,6 +41,15 @@ void addLevelCommands(Playtest& playtest) {
             if (level->itemsContainer[size_t(slot)] == item) return playtest.tap("level/ui/cont" + std::to_string(slot + 1));
         return "no slot holds item " + a[0] + " (slots: " +
                list({level->itemsContainer.begin(), level->itemsContainer.end()}) + ")";
+    });
+    playtest.add("expect rings", [](const Playtest::Args& a) -> std::string {
+        simpleLevel* level = simpleLevel::running();
+        if (!level) return "no level is running";
+        const std::vector<std::string> ringed = TapRings::ringed(*level);
+        if (ringed == a) return "";
+        std::string found;
+        for (const std::string& part : ringed) found += (found.empty() ? "" : " ") + part;
+        return "the rings are around: " + (found.empty() ? std::string("nothing") : found);
     });
     struct Check {
         const char* name;

@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "fr/GameRoot.h"
+#include "fr/Translations.h"
 #include "fr/main.h"
 
 namespace fr {
 
 const std::string& tr(const std::string& chinese, const std::string& english) {
+    Translations::remember(chinese, english);
     return main::inst && main::inst->language == 2 ? chinese : english;
 }
 
 std::vector<std::string> tr(const std::vector<std::string>& chinese, const std::vector<std::string>& english) {
+    for (size_t i = 0; i < chinese.size() && i < english.size(); ++i) Translations::remember(chinese[i], english[i]);
     return main::inst && main::inst->language == 2 ? chinese : english;
 }
 

@@ -7,7 +7,9 @@
 #include "fr/GameRoot.h"
 #include "fr/Levels.h"
 #include "fr/Log.h"
+#include "fr/TapRings.h"
 #include "fr/TipsBoard.h"
+#include "fr/Translations.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/main.h"
 
@@ -64,6 +66,8 @@ void simpleLevel::setup() {
     ui->runSetup();
     showScene(0);
     Copies::follow(*this);
+    TapRings::arm(*this);
+    main::inst->onLanguage([this] { Translations::apply(*this, main::inst->language); }, life());
     _curAnswerState.assign(TipsBoard::steps(main::inst->language, levelNumber).size(), 0);
     // The scenes' setups run after this one returns, in scene index order, before any tap.
 }

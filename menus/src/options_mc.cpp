@@ -9,12 +9,19 @@
 
 namespace fr {
 
-FR_CLASS(options_mc, "music_bt", "mon_mc", "home_bt", "back_bt", "howtoplay_bt", "feed_bt", "hints_bt");
+FR_CLASS(options_mc, "music_bt", "mon_mc", "home_bt", "back_bt", "howtoplay_bt", "feed_bt", "hints_bt", "tap_bt",
+         "tapon_mc", "zh_bt", "en_bt");
 
 void options_mc::setup() {
-    for (const char* name : {"music_bt", "mon_mc", "home_bt", "back_bt", "howtoplay_bt", "feed_bt", "hints_bt"})
+    for (const char* name : {"music_bt", "mon_mc", "home_bt", "back_bt", "howtoplay_bt", "feed_bt", "hints_bt", "tap_bt",
+                             "tapon_mc", "zh_bt", "en_bt"})
         makeButton(clip(name));
     clip("mon_mc").visible = GameRoot::get().musicVolume != 1;
+    clip("tapon_mc").visible = main::inst->showTappable;
+    clip("tap_bt").onTap([this] { toggleTappable(); });
+    clip("tapon_mc").onTap([this] { toggleTappable(); });
+    clip("zh_bt").onTap([] { main::inst->setLanguage(2); });
+    clip("en_bt").onTap([] { main::inst->setLanguage(1); });
     clip("music_bt").onTap([this] { toggleSound(); });
     clip("mon_mc").onTap([this] { toggleSound(); });
     clip("home_bt").onTap([] {
@@ -37,6 +44,12 @@ void options_mc::toggleSound() {
     clip("mon_mc").visible = on == 0;
     root.setSnd("music", on);
     root.setSnd("sound", on);
+}
+
+void options_mc::toggleTappable() {
+    main::inst->setShowTappable(!main::inst->showTappable);
+    clip("tapon_mc").visible = main::inst->showTappable;
+    main::inst->playSound("click_btn_01");
 }
 
 }  // namespace fr

@@ -82,6 +82,8 @@ public:
     void onTap(std::function<void()> handler);
     void clearListeners() { listeners_.clear(); }
     bool tapsLocked() const { return tapsLocked_; }
+    // Whether a listener waits for this kind of event here.
+    bool listens(Pointer kind) const;
     void dispatch(PointerEvent& event);
 
     // Expires when the object is destroyed: calls scheduled on its behalf check it.

@@ -62,6 +62,8 @@ public:
     void pointerUp(Point p);
     void pointerMove(Point p);
     DisplayObject* targetAt(Point p);
+    // The press held now turns into no tap when it is released.
+    void cancelTap() { pressedObject_ = nullptr; pressed_.reset(); }
 
     // Lifecycle and keys.
     void onActivate(std::function<void()> fn) { activate_.push_back(std::move(fn)); }

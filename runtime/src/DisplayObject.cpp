@@ -42,6 +42,12 @@ void DisplayObject::on(Pointer kind, Handler handler) {
     listeners_.push_back({kind, std::move(handler), armedBy});
 }
 
+bool DisplayObject::listens(Pointer kind) const {
+    for (const Listener& l : listeners_)
+        if (l.kind == kind) return true;
+    return false;
+}
+
 void DisplayObject::onTap(std::function<void()> handler) {
     on(Pointer::Tap, [h = std::move(handler)](PointerEvent&) { h(); });
 }

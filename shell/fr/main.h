@@ -2,8 +2,11 @@
 // The game controller: the save record, the windows, the course from level to level
 // and the Back key.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fr/Window.h"
 
@@ -21,6 +24,8 @@ public:
 
     std::string currentWindow;
     int language;
+    // "Show what can be tapped": a held press rings the scene's tappable parts.
+    bool showTappable = false;
     std::array<int, 15> saveGame{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     std::array<int, 15> tipsState{};
 
@@ -31,6 +36,12 @@ public:
     void winLevel(int index);
     int returnNextLevel() const;
     void writeSO();
+    // The options window's choices, kept at once.
+    void setShowTappable(bool on);
+    // Every window shown and every text of the running level in the language from now on.
+    void setLanguage(int chosen);
+    // A call after every change of language, while its owner lives.
+    void onLanguage(std::function<void()> fn, std::weak_ptr<void> owner);
     void playSound(const std::string& name);
 
     // The child of that name lowest in the drawing order, if any.
@@ -40,6 +51,7 @@ private:
     void loadRecord();
     std::unique_ptr<LocalStore> store_;
     bool writeFailed_ = false;
+    std::vector<std::pair<std::function<void()>, std::weak_ptr<void>>> languageListeners_;
 };
 
 }  // namespace fr

@@ -8,6 +8,7 @@
 #include "fr/Game.h"
 #include "fr/GameRoot.h"
 #include "fr/Log.h"
+#include "fr/PlayerOptions.h"
 #include "fr/Record.h"
 #include "fr/Runtime.h"
 #include "fr/SdkManager.h"
@@ -62,6 +63,10 @@ void main::setup() {
 }
 
 void main::loadRecord() {
+    bool optionsRepaired = false;
+    const PlayerOptions options = PlayerOptions::read(store_->get("options"), language, optionsRepaired);
+    showTappable = options.showTappable;
+    language = options.language;
     if (!store_->has("saveGame")) {
         // Keys of some other making are kept in the store, and a copy as it was found.
         if (!store_->empty()) store_->keepAside("repaired");
@@ -72,7 +77,7 @@ void main::loadRecord() {
     const Record record = Record::read(store_->get("saveGame"), store_->get("tipsState"), repaired);
     saveGame = record.saveGame;
     tipsState = record.tipsState;
-    if (!repaired) return;
+    if (!repaired && !optionsRepaired) return;
     store_->keepAside("repaired");
     writeSO();
 }
@@ -80,9 +85,30 @@ void main::loadRecord() {
 void main::writeSO() {
     store_->set("saveGame", saveGame);
     store_->set("tipsState", tipsState);
+    store_->set("options", PlayerOptions{showTappable, language}.json());
     if (store_->flush() || writeFailed_) return;
     writeFailed_ = true;
     logError(store_->lastError() + "; the game goes on with the save record in memory");
+}
+
+void main::setShowTappable(bool on) {
+    showTappable = on;
+    writeSO();
+}
+
+void main::setLanguage(int chosen) {
+    if (chosen == language) return;
+    language = chosen;
+    writeSO();
+    for (size_t i = 0; i < numChildren(); ++i)
+        if (auto* window = dynamic_cast<Window*>(&childAt(i))) window->gotoAndStop(language);
+    std::erase_if(languageListeners_, [](const auto& l) { return l.second.expired(); });
+    for (auto listeners = languageListeners_; const auto& [fn, owner] : listeners)
+        if (!owner.expired()) fn();
+}
+
+void main::onLanguage(std::function<void()> fn, std::weak_ptr<void> owner) {
+    languageListeners_.emplace_back(std::move(fn), std::move(owner));
 }
 
 void main::showWindow(const std::string& name, bool replace, WindowArgs args, bool withSound) {
