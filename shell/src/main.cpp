@@ -5,6 +5,7 @@
 
 #include "fr/ArtCheck.h"
 #include "fr/Classes.h"
+#include "fr/EscapeBanner.h"
 #include "fr/Game.h"
 #include "fr/GameRoot.h"
 #include "fr/Log.h"
@@ -157,6 +158,7 @@ void main::winLevel(int index) {
     if (index + 1 < int(saveGame.size())) {
         if (saveGame[index + 1] == 0) saveGame[index + 1] = 1;
         showLevel(index + 1);
+        EscapeBanner::lay(static_cast<Clip&>(childAt(numChildren() - 1)), index + 1, language);
         return;
     }
     // The end of the game is kept at once: a player who quits now keeps it.

@@ -12,6 +12,7 @@ and the queued values move to just before that exit's tap. What a walkthrough ca
 when it is played alone goes too, or is made to fit the whole game: the sounds heard before
 its first action, the analytics events, and the states of the levels before it, which are
 all done here, and its own, which is open here. English plays without the Chinese texts' checks.
+After each exit but the last, the banner of the room escaped is checked over the next level.
 """
 import re
 import subprocess
@@ -57,6 +58,14 @@ def before_last_tap(lines, queued):
     return lines[:last] + queued + lines[last:]
 
 
+def with_escape_banner(body, number, english):
+    """Right after the exit's tap, the banner of the room escaped lies over the next level."""
+    exit_tap = max(i for i, l in enumerate(body) if l.startswith("tap "))
+    line = f"Room {number} escaped!" if english else f"第 {number} 间密室，逃脱！"
+    banner = ["expect shown level/escaped_mc", f'expect text level/escaped_mc/txt "{line}"']
+    return body[:exit_tap + 1] + banner + body[exit_tap + 1:]
+
+
 def main(argv):
     play = []
     if "--play" in argv:
@@ -80,6 +89,8 @@ def main(argv):
         following = f"level/scene{number + 1:02d}_1"
         if number < 15 and not any(l == f"expect shown {following}" for l in body):
             fail(f"{by_number[number]}: it stops before its exit: no 'expect shown {following}'")
+        if number < 15:
+            body = with_escape_banner(body, number, english)
         script = before_last_tap(script, queued) + [""] + body
     script += [""] + open(end, encoding="utf-8").read().splitlines()
     with open(out, "w", encoding="utf-8") as f:
