@@ -105,7 +105,11 @@ private:
         if (int slot = level.selectedItem.container; slot != -1) {
             Box b = level.ui->slot(slot).stageBounds();
             const double r = std::max(b.w, b.h) * scale(shot) / 2 + 4;
-            hints::drawRing(shot, scaled(shot, b.centre()), r, r, hints::kSlotRing);
+            const Point centre = scaled(shot, b.centre());
+            // The slots stand at the screen's right edge: the ring narrows to stay whole
+            // inside the picture, clear of its frame.
+            const double rx = std::min(r, shot->w - centre.x - hints::kRingReach - hints::kFrameWidth * 2);
+            hints::drawRing(shot, centre, rx, r, hints::kSlotRing);
         }
         return shot;
     }

@@ -45,7 +45,7 @@ SDL_Surface* hintPicture(const SDL_Surface* in) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             Uint8* p = pixel(out, x, y);
-            bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+            bool edge = x < kFrameWidth || y < kFrameWidth || x >= w - kFrameWidth || y >= h - kFrameWidth;
             for (int i = 0; i < 4; ++i) {
                 int sum = src(2 * x, 2 * y)[i] + src(2 * x + 1, 2 * y)[i] + src(2 * x, 2 * y + 1)[i] +
                           src(2 * x + 1, 2 * y + 1)[i];

@@ -16,6 +16,11 @@ constexpr std::uint32_t kSlotRing = 0xf5c542;
 // A ring (a circle, or an ellipse around a longer thing) on an RGBA32 surface, in its
 // pixels: a soft halo, a dark edge so that it reads on light walls, and the ring
 // itself, all smoothed.
+// How far a ring's halo reaches beyond its line, and the hint picture's frame, in pixels
+// of the screen and of the picture.
+constexpr double kRingReach = 8;
+constexpr int kFrameWidth = 2;
+
 void drawRing(SDL_Surface* rgba, Point centre, double rx, double ry, std::uint32_t colour);
 
 // The hint picture: the surface halved by averaging each 2 x 2 block, inside a thin dark
