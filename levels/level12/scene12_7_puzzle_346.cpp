@@ -82,10 +82,13 @@ void scene12_7_puzzle_346::press(Way way) {
 }
 
 void scene12_7_puzzle_346::place(const Coins& coins) {
+    const auto& holes = coin_path::kHoles;
     for (size_t k = 0; k < 2; ++k) {
-        DisplayObject& coin = child("mc" + std::to_string(k + 1));
+        Clip& coin = clip("mc" + std::to_string(k + 1));
         coin.x = coins[k].x;
         coin.y = coins[k].y;
+        // A coin on a hole is marked: it stays only when the other one is in too.
+        coin.gotoAndStop(std::find(holes.begin(), holes.end(), coins[k]) != holes.end() ? 2 : 1);
     }
 }
 
