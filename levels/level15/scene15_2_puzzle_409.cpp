@@ -22,7 +22,8 @@ private:
 };
 
 FR_CLASS(scene15_2_puzzle_409, "q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9", "q10", "txt1", "txt2", "txt3",
-         "txt4", "txt5", "txt6", "txt7", "txt8", "txt9", "close_bt");
+         "txt4", "txt5", "txt6", "txt7", "txt8", "txt9", "sum1", "sum2", "sum3", "sum4", "sum5", "sum6", "sum7", "sum8",
+         "sum9", "close_bt");
 
 namespace {
 struct Sum {
@@ -62,6 +63,8 @@ void scene15_2_puzzle_409::check() {
         for (size_t t : kSums[s].tiles) sum += tiles.value(t);
         bool met = sum == kSums[s].target;
         text("txt" + std::to_string(s + 1)).format.color = met ? kMet : kNotMet;
+        // A met sum's green reads on a dark plaque, an unmet one's ink on parchment.
+        clip("sum" + std::to_string(s + 1)).gotoAndStop(met ? 2 : 1);
         all = all && met;
     }
     if (!all) return;

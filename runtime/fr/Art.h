@@ -87,6 +87,7 @@ struct ChildSpec {
     std::string text;                    // Text: initial text
     TextStyle style;
     std::string copyOf;                  // data-copy-of: the part of another scene it shows
+    bool clue = false;                   // data-clue: a part the player reads, held to its contrast
     int line = 0;
 };
 

@@ -40,6 +40,12 @@ public:
 // text, and the shown texts) against its box, measured with the game's font, which must
 // be open.
 std::vector<ArtFault> checkArt(const std::vector<std::string>& files);
+// What a player must read and tap, part of checkArt: every text and every clue part (a
+// named part marked data-clue) at a contrast of at least 4.5:1 against what is drawn
+// beneath it, and every part a close-up's player taps (h, goto, gotoWin, q, _bt) clear of
+// the inventory column and of the back button. Texts are laid out with the game's font,
+// which must be open.
+std::vector<ArtFault> checkLegibility(const ArtLibrary& art);
 // The part of that which holds the art read so far to the registered classes: unknown
 // data-class names and the instance names each class looks up. A class whose art may be
 // in a file not read yet (its own, or a symbol it is named after: scene04_6_item3 after

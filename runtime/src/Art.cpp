@@ -399,6 +399,7 @@ private:
         c.line = line(n);
         c.alpha = n.attribute("opacity") ? svg::number(n, "opacity", 1) : 1;
         c.copyOf = n.attribute("data-copy-of").value();
+        c.clue = n.attribute("data-clue").as_bool();
         if (tag == "text") {
             c.kind = ChildSpec::Kind::Text;
             c.style = textStyle(n);

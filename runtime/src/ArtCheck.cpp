@@ -181,6 +181,7 @@ std::vector<ArtFault> checkArt(const std::vector<std::string>& files) {
     } else {
         for (auto& name : art.names()) measureTexts(*art.symbol(name), faults);
         measureShownTexts(art, faults);
+        for (auto& f : checkLegibility(art)) faults.push_back(std::move(f));
     }
     for (auto& name : art.names())
         if (isIcon(name)) checkIconSize(*art.symbol(name), faults);

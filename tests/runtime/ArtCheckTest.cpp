@@ -97,6 +97,24 @@ TEST(ArtCheck, HoldsEveryTextToItsBoxInEveryFrameAndEveryTextTheCodeShows) {
     for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i].rfind(expected[i], 0), 0u) << faults[i];
 }
 
+TEST(ArtCheck, RefusesFaintCluesAndPartsUnderTheInterface) {
+    GameFont font;
+    std::vector<std::string> found;
+    for (auto& f : checkArt(fixtureArt("legible"))) found.push_back(f.file.filename().string() + ":" + std::to_string(f.line) + " " + f.what);
+    // The dark code on the note and the dark mark pass; the pale code and the pale lines do
+    // not. A close-up's hotspot, button and arrow under the interface are refused; the main
+    // scene has no back button, so its arrow there passes.
+    const char* expected[] = {
+        "scene99_2.svg:5 the text \"386\" stands at 1.",
+        "scene99_2.svg:6 the clue \"lines\" stands at 1.",
+        "scene99_2.svg:8 a third or more of \"h1\" lies under the inventory column",
+        "scene99_2.svg:9 \"close_bt\" is drawn under the inventory column",
+        "scene99_2.svg:10 \"goto1\" is drawn under the back button",
+    };
+    ASSERT_EQ(found.size(), std::size(expected)) << ::testing::PrintToString(found);
+    for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].rfind(expected[i], 0), 0u) << found[i];
+}
+
 TEST(ArtCheck, WithoutTheFontNoTextPassesUnmeasured) {
     auto faults = checkArt(fixtureArt("texts"));
     ASSERT_EQ(faults.size(), 1u);
