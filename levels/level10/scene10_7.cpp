@@ -11,7 +11,8 @@ public:
     void setup() override {
         hide({"it1", "it2", "h2", "gotoWin"});
         use("h1", HangingDustpan, {.show = {"it2", "h2"}});
-        use("h2", FilledJars, {.show = {"it1", "gotoWin", in(Room, "door_mc")}, .step = OpenDoor});
+        // The loaded dustpan hangs lower in the open door: the empty one goes.
+        use("h2", FilledJars, {.show = {"it1", "gotoWin", in(Room, "door_mc")}, .hide = {"it2"}, .step = OpenDoor});
         exit();
     }
 };
