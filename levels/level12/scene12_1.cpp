@@ -9,13 +9,12 @@ namespace fr::level12 {
 class scene12_1 : public Scene {
 public:
     void setup() override {
-        hide({"win_mc", "it1", "stone_mc", "prohod_mc"});
         level().addItemCombination(Lamp, PowerSource, PoweredLamp, [this] { passAnswer(JoinLamp); });
         arrows(6);
     }
 };
 
 FR_CLASS(scene12_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "win_mc", "it1", "stone_mc", "prohod_mc",
-         "lamp_mc", "knife_mc", "cell_mc", "stick_mc");
+         "lamp_mc", "knife_mc", "cell_mc", "stick_mc", "pitlamp_mc", "pitcoin_mc", "lockglow_mc");
 
 }  // namespace fr::level12

@@ -7,7 +7,7 @@ namespace fr::level12 {
 
 class scene12_2 : public Scene {
 public:
-    void setup() override { take("h1", Lamp, {.hide = {"it1", in(Place, "lamp_mc")}}); }
+    void setup() override { take("h1", Lamp, {.hide = {"it1"}}); }
 };
 
 FR_CLASS(scene12_2, "h1", "it1");

@@ -7,7 +7,7 @@ namespace fr::level12 {
 
 class scene12_3 : public Scene {
 public:
-    void setup() override { take("h1", Knife, {.hide = {"it1", in(Place, "knife_mc")}, .step = TakeKnife}); }
+    void setup() override { take("h1", Knife, {.hide = {"it1"}, .step = TakeKnife}); }
 };
 
 FR_CLASS(scene12_3, "h1", "it1");

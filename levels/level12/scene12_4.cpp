@@ -7,7 +7,7 @@ namespace fr::level12 {
 
 class scene12_4 : public Scene {
 public:
-    void setup() override { take("h1", PowerSource, {.hide = {"it1", in(Place, "cell_mc")}}); }
+    void setup() override { take("h1", PowerSource, {.hide = {"it1"}}); }
 };
 
 FR_CLASS(scene12_4, "h1", "it1");

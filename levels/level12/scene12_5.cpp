@@ -10,7 +10,7 @@ class scene12_5 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "it3", "h2", "h3"});
-        use("h1", Stick, {.show = {"h2", "it3", in(Place, "stone_mc")}});
+        use("h1", Stick, {.show = {"h2", "it3"}});
         use("h2", PoweredLamp, {.show = {"it1", "it2", "h3"}});
         take("h3", Lock, {.hide = {"it1"}, .step = TakeLock});
     }

@@ -7,7 +7,7 @@ namespace fr::level12 {
 
 class scene12_6 : public Scene {
 public:
-    void setup() override { take("h1", Stick, {.hide = {"it1", in(Place, "stick_mc")}, .step = TakeStick}); }
+    void setup() override { take("h1", Stick, {.hide = {"it1"}, .step = TakeStick}); }
 };
 
 FR_CLASS(scene12_6, "h1", "it1");

@@ -11,13 +11,13 @@ FR_CLASS(scene12_7, "h1", "h2", "h3", "h4", "it1", "it2", "puzzle_mc", "win_mc",
 
 void scene12_7::setup() {
     hide({"it1", "it2", "solved_mc", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin"});
-    use("h1", Knife, {.show = {"it1", "h2", in(Place, "prohod_mc")}, .then = [this] { playSound("metal_knife"); }});
-    use("h2", Lock, {.show = {"it2", in(Place, "it1"), "h3"}, .step = SetLock});
+    use("h1", Knife, {.show = {"it1", "h2"}, .then = [this] { playSound("metal_knife"); }});
+    use("h2", Lock, {.show = {"it2", "h3"}, .step = SetLock});
     CloseUp::openedBy(*this, "h3", "puzzle_mc");
     onTapOf("h4", [this] {
         playSound("stone_door");
         hide("h4");
-        show({"gotoWin", "win_mc", in(Place, "win_mc")});
+        show({"gotoWin", "win_mc"});
     });
     // Out with empty hands: a tap with an item selected only puts it down.
     onTapOf("gotoWin", [this] {
