@@ -7,7 +7,7 @@ namespace fr::level13 {
 
 class scene13_3 : public Scene {
 public:
-    void setup() override { take("h1", Axe, {.hide = {"it1", in(Cave, "axe_mc")}, .step = TakeAxe}); }
+    void setup() override { take("h1", Axe, {.hide = {"it1"}, .step = TakeAxe}); }
 };
 
 FR_CLASS(scene13_3, "h1", "it1");

@@ -7,7 +7,7 @@ namespace fr::level13 {
 
 class scene13_4 : public Scene {
 public:
-    void setup() override { take("h1", Shovel, {.hide = {"it1", in(Cave, "shovel_mc")}, .step = TakeShovel}); }
+    void setup() override { take("h1", Shovel, {.hide = {"it1"}, .step = TakeShovel}); }
 };
 
 FR_CLASS(scene13_4, "h1", "it1");

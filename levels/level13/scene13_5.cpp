@@ -9,7 +9,7 @@ class scene13_5 : public Scene {
 public:
     void setup() override {
         hide({"it1", "it2", "h2"});
-        use("h1", Shovel, {.show = {"it2", "h2", in(Cave, "hole_mc")}});
+        use("h1", Shovel, {.show = {"it2", "h2"}});
         take("h2", Beads, {.show = {"it1"}, .step = TakeBeads});
     }
 };

@@ -1,17 +1,18 @@
 #include "scene13_6.h"
 
 #include "fr/Classes.h"
+#include "fr/Stage.h"
 #include "fr/CloseUp.h"
 #include "names.h"
 
 namespace fr::level13 {
 
-FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc", "eyes_mc", "rot_mc");
+FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc", "eyes_mc", "rot_mc", "lock_mc");
 
 void scene13_6::setup() {
-    hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin", "eyes_mc", "rot_mc"});
-    use("h1", Axe, {.show = {"it1", "h2", in(Cave, "light_mc")}});
-    use("h2", StoneBlock, {.show = {"it2", "h3", in(Cave, "block_mc")}, .step = SetBlock});
+    hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin", "lock_mc"});
+    use("h1", Axe, {.show = {"it1", "h2"}});
+    use("h2", StoneBlock, {.show = {"it2", "h3"}, .step = SetBlock});
     CloseUp::openedBy(*this, "h3", "puzzle_mc");
     onTapOf("h4", [this] {
         playSound("stone_door");
@@ -22,10 +23,11 @@ void scene13_6::setup() {
 }
 
 void scene13_6::winPuzzle() {
-    hide("puzzle_mc");
     playSound("ok");
     hide("h3");
-    show("h4");
+    show({"h4", "lock_mc"});
+    // The coins' X stays a moment in view before the slab's close-up gives way to the lit lock.
+    Stage::current()->delayedCall(0.8, [this] { hide("puzzle_mc"); }, life());
 }
 
 }  // namespace fr::level13
