@@ -41,7 +41,8 @@ std::optional<Args> parse(int argc, char** argv) {
         if (arg == "--headless") a.headless = true;
         else if (arg == "--window") a.window = true;
         else if (arg == "--script") { if (!(a.script = value())) return std::nullopt; }
-        else if (arg == "--store") { if (!(a.store = value())) return std::nullopt; }
+        // An empty folder would be the working folder: the record and the log would land there.
+        else if (arg == "--store") { if (!(a.store = value()) || a.store->empty()) return std::nullopt; }
         else if (arg == "--shot") { if (!(a.shot = value())) return std::nullopt; }
         else if (arg == "--seed") {
             auto v = value();
@@ -120,8 +121,9 @@ int main(int argc, char** argv) {
         } else if (!headless) {
             runtime.run();
         }
-        if (args->shot && !runtime.shot(*args->shot)) {
-            fr::logError("cannot write " + *args->shot);
+        std::string why;
+        if (args->shot && !runtime.shot(*args->shot, &why)) {
+            fr::logError("cannot write " + *args->shot + ": " + why);
             status = 1;
         }
         fr::stopGame(runtime);

@@ -1,5 +1,6 @@
-// A save record file as the game finds it at start: opened, read, repaired and written,
-// then read back as the next start would. What the repair may do: fill in what is
+// A save record file as the game finds it at start: opened, read, repaired and written
+// (merged with the file on disk, compact, within the limit the next start reads), then
+// read back as the next start would. What the repair may do: fill in what is
 // damaged with the first start's values and open level 1 or a level after a done one.
 // It must never unlock anything else, lower a stored state, or write a record that the
 // next start finds damaged or repairs again.
@@ -61,11 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fr::LocalStore store(scratch.path(), "record");
     bool repaired = false;
-    const fr::Record record = fr::Record::read(store.get("saveGame"), store.get("tipsState"), repaired);
+    fr::Record record = fr::Record::read(store.get("saveGame"), store.get("tipsState"), repaired);
     checkRepair(store.get("saveGame"), record.saveGame);
-    store.set("saveGame", record.saveGame);
-    store.set("tipsState", record.tipsState);
-    if (!store.flush()) fail("the repaired record could not be written: " + store.lastError());
+    const fr::Record repair = record;
+    // Saved as the game saves: merged with the file as it is on disk, which must change nothing.
+    if (!record.saveTo(store)) fail("the repaired record could not be written: " + store.lastError());
+    if (!(record == repair)) fail("the merge with the file itself changed the record");
 
     fr::LocalStore next(scratch.path(), "record");
     if (next.setAside()) fail("the written record was set aside at the next start");

@@ -60,8 +60,8 @@ std::string checkStep(const HintWindow& window, int m) {
     auto pictures = picturesOf(window);
     if (pictures.size() != 1 || pictures[0]->file != name || !window.txt || window.txt->text != line)
         return "it shows " + shownStep(window);
-    if (!pictures[0]->loaded() && Assets::has("hints/" + name))
-        return name + " is in the assets but did not load";
+    if (!pictures[0]->loaded())
+        return Assets::has("hints/" + name) ? name + " is in the assets but did not load" : name + " is missing";
     return "";
 }
 
@@ -112,8 +112,10 @@ void addHintCommands(Playtest& playtest) {
         if (!main::inst) return "the controller is not on the screen";
         if (main::inst->tipsState != want) return "the entries are " + nlohmann::json(main::inst->tipsState).dump();
         // Read back as a new start of the app would find it.
-        const LocalStore disk(playtest.host().runtime().storeFolder(), main::storeName);
-        const nlohmann::json saved = disk.get("tipsState");
+        std::string damage;
+        const auto disk = LocalStore::read(LocalStore::fileOf(playtest.host().runtime().storeFolder(), main::storeName), damage);
+        if (!disk) return damage.empty() ? "no record is saved" : "the saved record is damaged: " + damage;
+        const nlohmann::json saved = disk->value("tipsState", nlohmann::json());
         if (saved != nlohmann::json(want)) return "the saved entries are " + saved.dump();
         return "";
     });

@@ -29,6 +29,8 @@ void addLevelCommands(Playtest& playtest) {
     playtest.add("level", [](const Playtest::Args& a) -> std::string {
         long long n;
         if (a.size() != 1 || !parseInt(a[0], n) || n < 1 || n > 15) return "expects N, a level number 1 to 15";
+        // A player leaves by closing the windows from the top down, then the level goes.
+        while (main::inst->numChildren() > 1) main::inst->removeWindow();
         main::inst->showLevel(int(n) - 1);
         return "";
     });

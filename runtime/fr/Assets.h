@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include <SDL_rwops.h>
-
 namespace fr {
 
 class Assets {
@@ -18,11 +16,15 @@ public:
     // The roots, searched in order: a test may lay a folder of its own over the package.
     static void setRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& roots();
-    // Opens the asset from the first root holding it; null when none does.
-    static SDL_RWops* open(std::string_view relative);
+    // Whether a root holds the asset as a plain file.
     static bool has(std::string_view relative);
-    // Every byte of the asset; nullopt when no root holds it or it cannot be read whole.
-    static std::optional<std::string> read(std::string_view relative);
+    // Every byte of the asset from the first root holding anything at that path, when it
+    // is a plain file of at most `limit` bytes (sizeLimit in Files.h). Else nullopt, and
+    // in `why` the reason naming the file (or "missing" when no root has it). A path
+    // that is absolute or climbs out of the root with ".." is no asset.
+    static std::optional<std::string> read(std::string_view relative, std::size_t limit, std::string* why = nullptr);
+    // Why `relative` cannot name an asset, or empty when it can.
+    static std::string outsideTheRoot(std::string_view relative);
 };
 
 // The list of the package's art files, made at build time: "art.index" at the asset
@@ -32,7 +34,8 @@ public:
     static constexpr const char* kFile = "art.index";
 
     explicit AssetIndex(std::vector<std::string> files);
-    // The index from the asset roots; an ArtError naming the file when none holds it.
+    // The index from the asset roots; an ArtError naming the file when none holds it or
+    // it cannot be read, and naming the line of an entry that is no asset path.
     static AssetIndex read();
 
     const std::vector<std::string>& files() const { return files_; }

@@ -63,7 +63,7 @@ public:
 
     // The output as it is now; the caller frees it.
     SDL_Surface* read() const;
-    bool shot(const std::filesystem::path& file) const;
+    bool shot(const std::filesystem::path& file, std::string* why = nullptr) const;
 
 private:
     struct Texture {

@@ -10,8 +10,9 @@ namespace fr {
 
 class Fonts {
 public:
-    // Opens the face of the font asset; false when it cannot be read or is no font.
-    static bool open(const std::string& asset);
+    // Opens the face of the font asset; false when it cannot be read or is no font, with
+    // the reason in `why`.
+    static bool open(const std::string& asset, std::string* why = nullptr);
     static void close();
     // Width of a text at a font size, both in stage units.
     static double measure(const std::string& text, double size, bool bold);
@@ -23,6 +24,9 @@ public:
     // The characters of a UTF-8 text that the face has no glyph for, each once, in order;
     // a line break is no glyph. Empty when no font is open.
     static std::vector<char32_t> lacks(const std::string& text);
+    // Logs each character of a shown text that the face lacks, the first time it is
+    // shown, with the text: a player sees only an empty box.
+    static void reportLacking(const std::string& text);
 };
 
 }  // namespace fr

@@ -30,11 +30,16 @@ std::string channelFromText(const std::string& bytes);
 // unreadable, larger than a channel file or no identifier.
 std::string channelOfFile(std::string_view asset);
 
-// Analytics client: every call appends one JSON line to `<folder>/analytics.jsonl`.
-// The device identifier is generated once and kept in `<folder>/device_id`. A failure
-// is swallowed: the game never hears of it.
+// Analytics client: every call appends one JSON line to `<folder>/analytics.jsonl`;
+// past kLargestLog the log moves to `analytics.jsonl.1` (the one before goes) and starts
+// anew, so the newest lines are kept and the two files stay within twice that. The
+// device identifier is generated once and kept in `<folder>/device_id`. A failure is
+// swallowed: the game never hears of it. Without a folder nothing is written.
 class Analytics {
 public:
+    // A month of play a day at a few hundred lines a session, at 100 bytes a line.
+    static constexpr std::size_t kLargestLog = 1u << 20;
+
     explicit Analytics(std::filesystem::path folder);
     void start(const std::string& appKey, const std::string& channel);
     void pause();
@@ -48,7 +53,10 @@ public:
         std::string kind;  // "start", "pause", "account", "account_type", "mission_begin", "mission_completed"
         std::string value;
     };
-    // Every event of this run, in order, as logged.
+    // Keeps every later event of the run in memory as well, for a playtest or a test to
+    // read back; the game itself keeps none once it is written.
+    void keepEvents() { keepEvents_ = true; }
+    // The kept events, in order, as logged.
     const std::vector<Event>& events() const { return events_; }
 
 private:
@@ -57,6 +65,7 @@ private:
     std::filesystem::path folder_;
     std::string appKey_;  // of the latest start; every line carries it
     std::vector<Event> events_;
+    bool keepEvents_ = false;
 };
 
 // The native utility: a two-button dialog whose answer comes back later as a status

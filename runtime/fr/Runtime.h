@@ -77,7 +77,8 @@ public:
     // ready is left for a later call and the old picture stays: the loop goes on meanwhile.
     bool render(bool force = false, bool waitForRasters = true);
     long framesDrawn() const { return framesDrawn_; }
-    bool shot(const std::filesystem::path& file);
+    // Writes the screen as a PNG; false with the reason when it could not be written whole.
+    bool shot(const std::filesystem::path& file, std::string* why = nullptr);
 
     // Handles every pending event; a fault in a handler is logged and the game goes on.
     void handleEvents();

@@ -1,12 +1,16 @@
 #include "fr/Platform.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "fr/Files.h"
 #include "fr/Store.h"
 
 namespace fr {
@@ -30,16 +34,28 @@ std::string freshDeviceId() {
     return id;
 }
 
-// The kept identifier, or what little of a damaged file it takes to see it is none.
+// The kept identifier; empty when the file is missing, no plain file or too long for one.
 std::string readDeviceId(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char text[deviceIdLength + 1] = {};
-    try {
-        in.read(text, sizeof text);
-    } catch (const std::ios_base::failure&) {
-        return {};
+    return readFileWithin(file, deviceIdLength + 1).bytes.value_or(std::string());
+}
+
+// Appends a line to the log, a plain file opened without waiting on it; past the limit
+// the log moves aside first. False when it cannot be written.
+bool appendLine(const fs::path& log, const std::string& line) {
+    std::error_code ec;
+    const auto size = fs::file_size(log, ec);
+    if (!ec && size + line.size() > Analytics::kLargestLog) fs::rename(log, fs::path(log).concat(".1"), ec);
+    const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool written = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    for (std::size_t at = 0; written && at < line.size();) {
+        const ssize_t n = ::write(fd, line.data() + at, line.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        at += written ? std::size_t(n) : 0;
     }
-    return std::string(text, std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+    return ::close(fd) == 0 && written;
 }
 
 std::string utcNow() {
@@ -71,6 +87,7 @@ void Analytics::missionBegin(const std::string& mission) { log("mission_begin", 
 void Analytics::missionCompleted(const std::string& mission) { log("mission_completed", mission); }
 
 std::string Analytics::deviceId() {
+    if (folder_.empty()) return {};
     const fs::path file = folder_ / "device_id";
     std::string why;
     if (const auto kept = readDeviceId(file); isDeviceId(kept)) return kept;
@@ -80,13 +97,13 @@ std::string Analytics::deviceId() {
 }
 
 void Analytics::log(const std::string& kind, const std::string& value) {
-    events_.push_back({kind, value});
+    if (keepEvents_) events_.push_back({kind, value});
+    if (folder_.empty()) return;
     try {
         const nlohmann::json line = {{"time", utcNow()}, {"app", appKey_}, {"kind", kind}, {"value", value}};
         std::error_code ec;
         fs::create_directories(folder_, ec);
-        std::ofstream out(folder_ / "analytics.jsonl", std::ios::binary | std::ios::app);
-        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        appendLine(folder_ / "analytics.jsonl", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
     } catch (const std::exception&) {
         // The game never hears of the analytics client's troubles.
     }

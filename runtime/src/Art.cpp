@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "fr/Assets.h"
+#include "fr/Files.h"
 #include "fr/SvgGeometry.h"
 
 namespace fr {
@@ -471,9 +472,10 @@ std::string ArtFault::message() const {
 }
 
 std::shared_ptr<Symbol> ArtLibrary::parse(const std::string& file, std::vector<ArtFault>& faults) {
-    auto text = Assets::read(file);
+    std::string why;
+    auto text = Assets::read(file, sizeLimit::kArt, &why);
     if (!text) {
-        faults.push_back({file, 0, "cannot be read"});
+        faults.push_back({file, 0, why == "missing" ? "cannot be read: it is missing" : "cannot be read: " + why});
         return nullptr;
     }
     return parse(file, std::move(*text), faults);

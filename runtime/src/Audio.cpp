@@ -9,6 +9,9 @@
 #include <string>
 #include <stdexcept>
 
+#include "fr/Files.h"
+#include "fr/Log.h"
+
 namespace fr {
 namespace {
 
@@ -65,12 +68,44 @@ double oggSeconds(const std::string& bytes) {
     return rate > 0 ? double(samples) / double(rate) : -1;
 }
 
-std::string readWhole(SDL_RWops* file) {
-    const Sint64 size = SDL_RWsize(file);
-    std::string bytes(size_t(std::max<Sint64>(size, 0)), '\0');
-    if (size <= 0 || SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
-    SDL_RWclose(file);
-    return bytes;
+std::uint32_t le32(const std::string& bytes, size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + size_t(i)]);
+    return v;
+}
+
+// How a sound file ends before its own headers say it does, or empty when it is whole.
+// SDL and the mixer play what there is of a cut file without a word.
+std::string cutShort(const std::string& bytes, bool ogg) {
+    if (ogg) {
+        // Page by page: each page's header gives its length, and the last page is marked.
+        size_t at = 0;
+        bool last = false;
+        while (at < bytes.size()) {
+            if (bytes.compare(at, 4, "OggS") != 0 || at + 27 > bytes.size()) return "a page breaks off at byte " + std::to_string(at);
+            const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
+            if (at + 27 + segments > bytes.size()) return "a page breaks off at byte " + std::to_string(at);
+            size_t length = 27 + segments;
+            for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(bytes[at + 27 + i]);
+            if (at + length > bytes.size())
+                return "its last page needs " + std::to_string(at + length) + " bytes, the file holds " + std::to_string(bytes.size());
+            last = (static_cast<unsigned char>(bytes[at + 5]) & 4) != 0;
+            at += length;
+        }
+        return last ? "" : "it stops before the page that ends its stream";
+    }
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return "";
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::uint32_t size = le32(bytes, at + 4);
+        if (bytes.compare(at, 4, "data") == 0) {
+            const size_t held = bytes.size() - at - 8;
+            return held < size ? "its header says " + std::to_string(size) + " bytes of samples, the file holds " +
+                                     std::to_string(held)
+                               : "";
+        }
+        at += 8 + size + (size & 1);
+    }
+    return "";
 }
 
 // A silent chunk of no samples: what a sound is without a device, or when it streams.
@@ -141,18 +176,22 @@ std::shared_ptr<Sound> Audio::load(const std::string& asset, const std::string& 
         // Long sounds ship as Ogg Vorbis, short ones as WAV.
         bool ogg = true;
         std::string path = folder + "/" + asset + ".ogg";
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        if (!file) {
+        FileRead read = readFileWithin(path, sizeLimit::kSound);
+        if (read.missing()) {
             ogg = false;
             path = folder + "/" + asset + ".wav";
-            file = SDL_RWFromFile(path.c_str(), "rb");
+            read = readFileWithin(path, sizeLimit::kSound);
         }
-        if (!file) {
+        if (read.missing()) {
             continue;
         }
+        if (!read.bytes) throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " + read.why);
+        std::string& bytes = *read.bytes;
+        if (const std::string cut = cutShort(bytes, ogg); !cut.empty())
+            logError("the sound " + asset + " (" + path + ") is cut short: " + cut);
         double seconds = 0;
+        SDL_RWops* file = nullptr;
         if (ogg) {
-            std::string bytes = readWhole(file);
             seconds = oggSeconds(bytes);
             if (seconds < 0) throw std::runtime_error("sound asset " + asset + " in " + path + " is not Ogg Vorbis");
             if (open_ && seconds >= kStreamedSeconds) {
@@ -165,6 +204,7 @@ std::shared_ptr<Sound> Audio::load(const std::string& asset, const std::string& 
             if (!chunk) throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " + SDL_GetError());
             return std::make_shared<Sound>(asset, label, chunk, seconds);
         }
+        file = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         Mix_Chunk* chunk = open_ ? loadForMixer(file, seconds) : loadUnconverted(file, seconds);
         if (!chunk) {
             throw std::runtime_error("sound asset " + asset + " cannot be read from " + path + ": " +

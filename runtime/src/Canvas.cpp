@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "fr/Art.h"
+#include "fr/Files.h"
 #include "fr/Fonts.h"
 #include "fr/Picture.h"
 #include "fr/Raster.h"
@@ -469,11 +470,12 @@ SDL_Surface* Canvas::read() const {
     return s;
 }
 
-bool Canvas::shot(const std::filesystem::path& file) const {
+bool Canvas::shot(const std::filesystem::path& file, std::string* why) const {
+    std::string reason = "the screen cannot be read";
     SDL_Surface* s = read();
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-    SDL_FreeSurface(s);
+    const bool ok = s && writePng(s, file, reason);
+    if (s) SDL_FreeSurface(s);
+    if (!ok && why) *why = reason;
     return ok;
 }
 

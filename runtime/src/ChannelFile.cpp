@@ -1,11 +1,10 @@
 #include "fr/Platform.h"
 
 #include "fr/Assets.h"
+#include "fr/Files.h"
 
 namespace fr {
 namespace {
-// A channel name is a short word; a file larger than this holds something else.
-constexpr std::size_t kLongestFile = 256;
 constexpr std::size_t kLongestName = 64;
 }  // namespace
 
@@ -23,16 +22,8 @@ std::string channelFromText(const std::string& bytes) {
 }
 
 std::string channelOfFile(std::string_view asset) {
-    SDL_RWops* in = Assets::open(asset);
-    if (!in) return {};
-    std::string bytes(kLongestFile + 1, '\0');
-    std::size_t got = 0;
-    for (std::size_t n; got < bytes.size() && (n = SDL_RWread(in, bytes.data() + got, 1, bytes.size() - got)) > 0;)
-        got += n;
-    SDL_RWclose(in);
-    if (got > kLongestFile) return {};
-    bytes.resize(got);
-    return channelFromText(bytes);
+    const auto bytes = Assets::read(asset, sizeLimit::kChannel);
+    return bytes ? channelFromText(*bytes) : std::string();
 }
 
 }  // namespace fr

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "fr/Assets.h"
+#include "fr/Files.h"
+#include "fr/Log.h"
 
 namespace fr {
 namespace {
@@ -43,14 +48,20 @@ TTF_Font* measuring(bool bold) {
 
 }  // namespace
 
-bool Fonts::open(const std::string& asset) {
+bool Fonts::open(const std::string& asset, std::string* why) {
     close();
-    auto bytes = Assets::read(asset);
-    if (!bytes || bytes->empty()) return false;
+    std::string reason;
+    auto bytes = Assets::read(asset, sizeLimit::kFont, &reason);
+    if (bytes && bytes->empty()) reason = "it is empty";
+    if (!bytes || bytes->empty()) {
+        if (why) *why = reason;
+        return false;
+    }
     face = new Face;
     face->bytes.assign(bytes->begin(), bytes->end());
     // A file that is no font would make every text vanish without a word.
     if (!measuring(false)) {
+        if (why) *why = std::string("it is no font: ") + TTF_GetError();
         close();
         return false;
     }
@@ -107,6 +118,20 @@ std::vector<char32_t> Fonts::lacks(const std::string& text) {
         if (std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
     }
     return missing;
+}
+
+void Fonts::reportLacking(const std::string& text) {
+    static std::mutex guard;
+    static std::set<char32_t> reported;
+    for (char32_t c : lacks(text)) {
+        {
+            std::lock_guard<std::mutex> lock(guard);
+            if (!reported.insert(c).second) continue;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+        logError(std::string("the font has no glyph for ") + code + " in \"" + readable(text) + "\"");
+    }
 }
 
 }  // namespace fr

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "fr/Files.h"
 #include "fr/Fonts.h"
+#include "fr/Log.h"
 #include "fr/Random.h"
 #include "fr/TextField.h"
 
@@ -67,24 +69,29 @@ Playtest::Args Playtest::words(const std::string& line) {
 }
 
 int Playtest::run(const std::filesystem::path& file, std::ostream& err) {
-    std::ifstream in(file);
-    if (!in) {
-        err << file.string() << ":0: script: cannot be read\n";
+    const FileRead script = readFileWithin(file, sizeLimit::kScript);
+    if (!script.bytes) {
+        err << file.string() << ":0: script: cannot be read: " << script.why << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return run(text.str(), file.string(), err);
+    return run(*script.bytes, file.string(), err);
 }
 
 int Playtest::run(const std::string& text, const std::string& fileName, std::ostream& err) {
-    std::istringstream in(text);
+    // An editor's byte-order mark is no part of the first command.
+    static const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? text.substr(byteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string reason, shownCommand;
+        if (const size_t nul = line.find('\0'); nul != std::string::npos) {
+            err << fileName << ":" << number << ": " << readable(line) << ": a NUL byte at column " << nul + 1
+                << " (a script is text)\n";
+            return 1;
+        }
         try {
             Args w = words(line);
             if (w.empty()) continue;
@@ -99,7 +106,7 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
                 args.assign(w.begin() + 1, w.end());
             }
             if (it == commands_.end()) {
-                reason = "unknown command \"" + w[0] + (w.size() > 1 && w[0] == "expect" ? " " + w[1] : "") + "\"";
+                reason = "unknown command \"" + readable(w[0] + (w.size() > 1 && w[0] == "expect" ? " " + w[1] : ""), 40) + "\"";
             } else if (stage().quitRequested() && it->first != "expect quit") {
                 reason = "the app has ended";
             } else {
@@ -114,7 +121,8 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
             if (shownCommand.empty()) shownCommand = line;
         }
         if (!reason.empty()) {
-            err << fileName << ":" << number << ": " << shownCommand << ": " << reason << "\n";
+            // A line of megabytes shows its start: enough to find it.
+            err << fileName << ":" << number << ": " << readable(shownCommand) << ": " << readable(reason, 2000) << "\n";
             return 1;
         }
     }
@@ -313,7 +321,8 @@ void Playtest::addGeneric() {
     });
     add("shot", [this, needs](const Args& a) -> std::string {
         if (auto bad = needs(a, 1, "FILE"); !bad.empty()) return bad;
-        return host_.runtime().shot(a[0]) ? "" : "cannot write " + a[0];
+        std::string why;
+        return host_.runtime().shot(a[0], &why) ? "" : "cannot write " + a[0] + ": " + why;
     });
     add("dialog", [this](const Args& a) -> std::string {
         if (a.size() != 1 || (a[0] != "1" && a[0] != "2")) return "expects 1 or 2";

@@ -71,9 +71,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    if (!Fonts::open(options_.font)) {
+    if (std::string why; !Fonts::open(options_.font, &why)) {
         closeSdl();
-        throw StartError("the font " + options_.font + " cannot be read as a font");
+        throw StartError("the font " + options_.font + " cannot be read as a font: " + why);
     }
     Classes::useArt(art_.get());
     canvas_ = std::make_unique<Canvas>(renderer_, Workers::threadsForThisMachine());
@@ -126,8 +126,10 @@ bool Runtime::render(bool force, bool waitForRasters) {
     return true;
 }
 
-bool Runtime::shot(const std::filesystem::path& file) {
-    return render(true) && canvas_->shot(file);
+bool Runtime::shot(const std::filesystem::path& file, std::string* why) {
+    if (render(true)) return canvas_->shot(file, why);
+    if (why) *why = "the screen cannot be drawn";
+    return false;
 }
 
 void Runtime::handle(const SDL_Event& e) {

@@ -1,6 +1,7 @@
 #include "fr/Store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "fr/Files.h"
 #include "fr/Log.h"
 
 namespace fr {
@@ -17,45 +19,84 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path temporaryOf(const fs::path& file) { return fs::path(file).concat(".tmp"); }
-
-// Far more than any record the game writes; a file larger than this is not one of them.
-constexpr std::size_t kLargestFile = 64 * 1024;
 // Deeper than any record nests its values, shallow enough for the JSON library's
 // recursive copies and writes.
 constexpr int kDeepest = 16;
 
-// The file's bytes, at most kLargestFile of them; the reason when it cannot be read so.
-std::optional<std::string> readBytes(const fs::path& file, std::string& why) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = "it is not a file";
-    } else {
-        char chunk[4096];
-        for (;;) {
-            const ssize_t got = ::read(fd, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                why = std::strerror(errno);
-                break;
+// Another game writes its record in a few milliseconds; one that holds the lock longer
+// is stuck, and this one goes on without writing rather than wait with it.
+constexpr int kLockTries = 100;
+constexpr useconds_t kLockPause = 10000;
+
+// The store folder's lock, held while a store file is read for a change or written.
+// Locking the folder itself leaves no lock file that could stand in a later game's way.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        for (int i = 0; fd_ >= 0 && i < kLockTries; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
             }
-            if (got == 0) break;
-            bytes.append(chunk, std::size_t(got));
-            if (bytes.size() > kLargestFile) {
-                why = "it is larger than " + std::to_string(kLargestFile / 1024) + " KiB";
-                break;
-            }
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            ::usleep(kLockPause);
         }
     }
-    ::close(fd);
-    if (!why.empty()) return std::nullopt;
-    return bytes;
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
+// The temporaries of `file` start so: `record.json.tmp-a81KxZ` (and the older `record.json.tmp`).
+std::string temporaryStem(const fs::path& file) { return file.filename().string() + ".tmp"; }
+
+// Temporaries left by flushes cut short; called with the lock held, so none is being written.
+void removeLeftovers(const fs::path& file) {
+    std::error_code ec;
+    const std::string stem = temporaryStem(file);
+    std::vector<fs::path> leftovers;
+    for (auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.compare(0, stem.size(), stem) == 0 && fs::is_regular_file(e.symlink_status(ec))) leftovers.push_back(e.path());
+    }
+    for (auto& f : leftovers) fs::remove(f, ec);
+}
+
+// Parses a store file: a JSON object that names no key twice in one object (the JSON
+// library would keep the last one, and the other would be lost without a word).
+std::optional<nlohmann::json> parseObject(const std::string& bytes, std::string& why) {
+    std::vector<std::set<std::string>> open;
+    std::string twice;
+    const nlohmann::json::parser_callback_t keys = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) open.emplace_back();
+        else if (event == Event::object_end && !open.empty()) open.pop_back();
+        else if (event == Event::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second &&
+                 twice.empty())
+            twice = parsed.get<std::string>();
+        return true;
+    };
+    auto parsed = nlohmann::json::parse(bytes, keys, false);
+    if (!parsed.is_object()) {
+        why = "it is not a JSON object";
+        return std::nullopt;
+    }
+    if (!twice.empty()) {
+        why = "it names the key \"" + readable(twice, 40) + "\" twice";
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string compact(const nlohmann::json& data) {
+    return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 // How deep arrays and objects nest in JSON text, strings skipped.
@@ -103,11 +144,17 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool writeSynced(const fs::path& file, const std::string& bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+// Writes a temporary of a name no other writer has, beside `file`; its name, or empty.
+std::string writeTemporary(const fs::path& file, const std::string& bytes) {
+    std::string name = fs::path(file.parent_path() / temporaryStem(file)).string() + "-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return {};
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
+    if (::close(fd) == 0 && written) return name;
+    const int error = errno;
+    ::unlink(name.c_str());
+    errno = error;
+    return {};
 }
 
 // Without this the rename itself may be lost on a power cut.
@@ -121,33 +168,36 @@ bool syncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<nlohmann::json> LocalStore::read(const fs::path& file, std::string& why) {
-    std::error_code ec;
     why.clear();
-    if (!fs::exists(fs::symlink_status(file, ec))) return std::nullopt;
-    const auto bytes = readBytes(file, why);
-    if (!bytes) return std::nullopt;
-    if (nesting(*bytes) > kDeepest) {
+    FileRead got = readFileWithin(file, kLargestFile);
+    if (got.missing()) return std::nullopt;
+    if (!got.bytes) {
+        why = got.why;
+        return std::nullopt;
+    }
+    if (nesting(*got.bytes) > kDeepest) {
         why = "its values nest deeper than " + std::to_string(kDeepest);
         return std::nullopt;
     }
-    auto parsed = nlohmann::json::parse(*bytes, nullptr, false);
-    if (!parsed.is_object()) {
-        why = "it is not a JSON object";
-        return std::nullopt;
-    }
-    return parsed;
+    return parseObject(*got.bytes, why);
 }
 
 LocalStore::LocalStore(fs::path folder, std::string name) : file_(fileOf(folder, name)) {
-    std::error_code ec;
+    // Held while the file is read and, if damaged, moved aside: another game's flush
+    // could otherwise put a whole record in its place in between.
+    const FolderLock lock(folder);
     // A flush cut short leaves its temporary behind; the record itself is still whole.
-    fs::remove(temporaryOf(file_), ec);
+    if (lock.held()) removeLeftovers(file_);
     std::string why;
     if (auto found = read(file_, why)) {
         data_ = std::move(*found);
         return;
     }
-    if (why.empty()) return;
+    if (!why.empty()) moveAside(why);
+}
+
+void LocalStore::moveAside(const std::string& why) {
+    std::error_code ec;
     const fs::path aside = asideName("damaged");
     fs::rename(file_, aside, ec);
     if (ec) {
@@ -166,7 +216,10 @@ nlohmann::json LocalStore::get(const std::string& key) const {
     return found == data_.end() ? nlohmann::json() : *found;
 }
 
-void LocalStore::set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
+void LocalStore::set(const std::string& key, nlohmann::json value) {
+    data_[key] = std::move(value);
+    setHere_.insert(key);
+}
 
 bool LocalStore::failed(const std::string& why) {
     lastError_ = "could not write " + file_.string() + ": " + why;
@@ -181,8 +234,12 @@ bool replaceFile(const fs::path& file, const std::string& bytes, std::string& wh
         why = ec.message();
         return false;
     }
-    const fs::path temporary = temporaryOf(file);
-    if (!writeSynced(temporary, bytes) || ::rename(temporary.c_str(), file.c_str()) != 0) {
+    const std::string temporary = writeTemporary(file, bytes);
+    if (temporary.empty()) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
         why = std::strerror(errno);
         fs::remove(temporary, ec);
         return false;
@@ -194,9 +251,35 @@ bool replaceFile(const fs::path& file, const std::string& bytes, std::string& wh
     return true;
 }
 
-bool LocalStore::flush() {
-    const std::string bytes = data_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+bool LocalStore::flush(const Merge& merge) {
+    const fs::path folder = file_.parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return failed(ec.message());
+    const FolderLock lock(folder);
+    if (!lock.held()) return failed("the store folder cannot be locked: another game holds it, or it is no folder");
     std::string why;
+    if (auto onDisk = read(file_, why)) {
+        for (auto& [key, value] : onDisk->items())
+            if (!data_.contains(key)) data_[key] = value;
+        if (merge) merge(*onDisk);
+    } else if (!why.empty()) {
+        moveAside(why);
+    }
+    std::string bytes = compact(data_);
+    if (bytes.size() > kLargestFile) {
+        // The file's other keys grew in the writing (numbers and replaced characters can):
+        // they are kept aside whole, and the game's own keys are what the record keeps.
+        const auto copy = keepAside("trimmed");
+        nlohmann::json own = nlohmann::json::object();
+        for (const std::string& key : setHere_)
+            if (data_.contains(key)) own[key] = data_[key];
+        bytes = compact(own);
+        if (bytes.size() > kLargestFile) return failed("the record would be larger than " + sizeText(kLargestFile));
+        logError("the store file " + file_.string() + " would grow past " + sizeText(kLargestFile) +
+                 "; only the game's own keys are written" + (copy ? ", the whole file is kept as " + copy->string() : ""));
+        data_ = std::move(own);
+    }
     return replaceFile(file_, bytes, why) || failed(why);
 }
 

@@ -137,6 +137,7 @@ void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (
 
 const TextField::Laid& TextField::laid() const {
     if (laid_.valid && laid_.text == text && laid_.format == format) return laid_;
+    if (laid_.text != text) Fonts::reportLacking(text);
     Laid l;
     l.valid = true;
     l.text = text;

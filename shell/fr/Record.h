@@ -7,6 +7,8 @@
 
 namespace fr {
 
+class LocalStore;
+
 struct Record {
     using States = std::array<int, 15>;
     static constexpr States firstSaveGame{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -20,6 +22,15 @@ struct Record {
     // a level after a done one: the game can reach no such record. `repaired` says whether anything
     // differs from what was stored.
     static Record read(const nlohmann::json& saveGame, const nlohmann::json& tipsState, bool& repaired);
+
+    // Takes in another game's progress: a level's state only rises (locked, open, done),
+    // and a hint once seen stays seen.
+    void raise(const Record& other);
+
+    // Writes the record to the store, merged under its lock with what another game on
+    // the same store saved since (read as a start would read it); this record becomes
+    // the merged one. False when the write failed.
+    bool saveTo(LocalStore& store);
 
     bool operator==(const Record&) const = default;
 };

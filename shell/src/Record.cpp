@@ -1,5 +1,9 @@
 #include "fr/Record.h"
 
+#include <algorithm>
+
+#include "fr/Store.h"
+
 namespace fr {
 namespace {
 
@@ -33,6 +37,24 @@ Record Record::read(const nlohmann::json& saveGame, const nlohmann::json& tipsSt
         }
     }
     return r;
+}
+
+void Record::raise(const Record& other) {
+    for (std::size_t i = 0; i < saveGame.size(); ++i) {
+        saveGame[i] = std::max(saveGame[i], other.saveGame[i]);
+        tipsState[i] = std::max(tipsState[i], other.tipsState[i]);
+    }
+}
+
+bool Record::saveTo(LocalStore& store) {
+    store.set("saveGame", saveGame);
+    store.set("tipsState", tipsState);
+    return store.flush([&](const nlohmann::json& onDisk) {
+        bool repaired = false;
+        raise(read(onDisk.value("saveGame", nlohmann::json()), onDisk.value("tipsState", nlohmann::json()), repaired));
+        store.set("saveGame", saveGame);
+        store.set("tipsState", tipsState);
+    });
 }
 
 }  // namespace fr

@@ -94,6 +94,8 @@ void addShellCommands(Playtest& playtest) {
         for (const auto& v : saved) found += (found.empty() ? "" : " ") + v.dump();
         return "the saved levels are " + found;
     });
+    // The analytics client keeps what it logs only for a script that asks for it.
+    playtest.host().runtime().analytics().keepEvents();
     auto consumed = std::make_shared<size_t>(0);
     playtest.add("expect events", [&playtest, consumed](const Args& a) -> std::string {
         for (const std::string& w : a)

@@ -84,10 +84,13 @@ void main::loadRecord() {
 }
 
 void main::writeSO() {
-    store_->set("saveGame", saveGame);
-    store_->set("tipsState", tipsState);
+    // The player's latest choices win; the progress merges with another game's on the same store.
     store_->set("options", PlayerOptions{showTappable, language}.json());
-    if (store_->flush() || writeFailed_) return;
+    Record record{saveGame, tipsState};
+    const bool written = record.saveTo(*store_);
+    saveGame = record.saveGame;
+    tipsState = record.tipsState;
+    if (written || writeFailed_) return;
     writeFailed_ = true;
     logError(store_->lastError() + "; the game goes on with the save record in memory");
 }

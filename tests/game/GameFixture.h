@@ -19,6 +19,7 @@ struct Game {
 
     explicit Game(int language = 2, bool start = true) {
         runtime = std::make_unique<Runtime>(appRuntimeOptions(true, store));
+        runtime->analytics().keepEvents();
         runtime->audio().addObserver([this](const SoundStart& s) { sounds.push_back(s.label); });
         if (start) startGame(*runtime, GameOptions{language});
     }

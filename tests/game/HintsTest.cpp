@@ -268,13 +268,15 @@ TEST_F(HintWindowsTest, EachLanguageShowsItsOwnPictureElseTheSharedOne) {
         EXPECT_EQ(pictures(box), std::vector<std::string>{c.file});
         EXPECT_EQ(box.picture->loaded(), c.width > 0);
         EXPECT_EQ(box.picture->width(), c.width);
-        // The playtest's check names the same picture and finds it loaded.
+        // The playtest's check names the same picture and finds it loaded, or missing.
         GameHost host(*game->runtime, GameOptions{c.language});
         Playtest playtest(host);
         addGameCommands(playtest);
         std::ostringstream err;
         const std::string step = std::to_string(c.step + 1);
-        EXPECT_EQ(playtest.run("expect hint tips " + step, "t.play", err), 0) << err.str();
+        // With neither picture in the assets the check fails, naming the one it looked for.
+        EXPECT_EQ(playtest.run("expect hint tips " + step, "t.play", err), c.width > 0 ? 0 : 1) << err.str();
+        if (c.width == 0) EXPECT_NE(err.str().find(c.file + " is missing"), std::string::npos) << err.str();
         EXPECT_EQ(playtest.run(std::string("expect hint tips ") + (c.step == 0 ? "2" : "1"), "t.play", err), 1);
         EXPECT_NE(err.str().find("it shows the picture " + c.file), std::string::npos) << err.str();
     }

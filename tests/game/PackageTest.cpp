@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 #include "TempFolder.h"
 #include "fr/Assets.h"
+#include "fr/Files.h"
 
 namespace fr {
 namespace {
@@ -24,8 +25,8 @@ TEST(PackageTest, EveryShippedArtFileIsPackedAndIndexed) {
     const auto roots = Assets::roots();
     Assets::setRoots({build::assetRoot});
     EXPECT_EQ(AssetIndex::read().files(), shipped);
-    for (auto& file : shipped) EXPECT_EQ(Assets::read(file), test::readBytes(source / file)) << file;
-    EXPECT_EQ(Assets::read("channel.txt"), test::readBytes(source / "channel.txt"));
+    for (auto& file : shipped) EXPECT_EQ(Assets::read(file, sizeLimit::kArt), test::readBytes(source / file)) << file;
+    EXPECT_EQ(Assets::read("channel.txt", sizeLimit::kChannel), test::readBytes(source / "channel.txt"));
     Assets::setRoots(roots);
 }
 

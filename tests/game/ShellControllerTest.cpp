@@ -1,5 +1,9 @@
 // The controller: start-up, the save record, windows, the course from level to level
 // and the Back key, on the shipped art with stand-ins for the other layers.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -139,8 +143,9 @@ TEST_F(ShellControllerTest, FailedWriteIsLoggedOnceAndTheGameGoesOnInMemory) {
     test::Game game(2, false);
     const std::string bytes = R"({"saveGame":[2,1],"tipsState":[0]})";
     storeRecord(game, bytes);
-    // A folder where the store writes its temporary file: every flush fails, even for root.
-    fs::create_directories(game.store / "marrowgatetst8.json.tmp" / "in-the-way");
+    // Another game that holds the store's lock and never lets go: every flush fails, even for root.
+    const int folder = ::open(game.store.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
     ::testing::internal::CaptureStderr();
     startGame(*game.runtime, {2});
     game.controller().showLevel(1);
@@ -151,6 +156,7 @@ TEST_F(ShellControllerTest, FailedWriteIsLoggedOnceAndTheGameGoesOnInMemory) {
     EXPECT_EQ(test::readBytes(record(game)), bytes) << "the old record stays as it was";
     EXPECT_EQ(game.controller().saveGame, (States{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(game.controller().currentWindow, "level");
+    ::close(folder);
 }
 
 TEST_F(ShellControllerTest, OverlaysLeaveTheBaseScreenAndAReplacingWindowTakesOnlyIt) {

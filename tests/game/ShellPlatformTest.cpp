@@ -32,6 +32,7 @@ struct ChannelGame {
         RuntimeOptions o = appRuntimeOptions(true, folder.path() / "store");
         o.assets = {package.root()};
         runtime = std::make_unique<Runtime>(o);
+        runtime->analytics().keepEvents();
         startGame(*runtime, {2});
     }
     ~ChannelGame() {

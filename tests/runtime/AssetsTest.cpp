@@ -1,5 +1,6 @@
 // Assets by path relative to the roots, searched in order, and the art index.
 #include "fr/Assets.h"
+#include "fr/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST_F(AssetsTest, TheFirstRootHoldingAnAssetGivesIt) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.asset);
-        EXPECT_EQ(Assets::read(c.asset), c.bytes);
+        EXPECT_EQ(Assets::read(c.asset, sizeLimit::kPicture), c.bytes);
         EXPECT_EQ(Assets::has(c.asset), c.bytes.has_value()) << "a folder is no asset";
     }
 }

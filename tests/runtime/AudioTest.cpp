@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "BuildSettings.h"
 #include "fr/Audio.h"
 
 namespace fr {
@@ -102,6 +103,38 @@ TEST_F(AudioTest, UnreadableAssetErrorNamesIt) {
         FAIL() << "a torn sound loaded";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("s_torn"), std::string::npos) << error.what();
+    }
+}
+
+// SDL plays what there is of a cut file without a word: the log names it.
+TEST_F(AudioTest, ASoundShorterThanItsHeaderSaysIsLoggedWithItsName) {
+    const std::string wav = toneWav(1.0);
+    const std::string ogg = test::readBytes(std::filesystem::path(build::buildAssets) / "sounds" / "s_win.ogg");
+    ASSERT_FALSE(ogg.empty());
+    test::writeBytes(first.path() / "s_cut.wav", wav.substr(0, wav.size() / 2));
+    test::writeBytes(first.path() / "s_cut_ogg.ogg", ogg.substr(0, ogg.size() * 3 / 4));
+    test::writeBytes(first.path() / "s_whole.ogg", ogg);
+    struct Case {
+        const char* asset;
+        std::string log;
+    } cases[] = {
+        {"s_cut", "the sound s_cut (" + (first.path() / "s_cut.wav").string() +
+                      ") is cut short: its header says 44100 bytes of samples, the file holds 22028"},
+        {"s_cut_ogg", "the sound s_cut_ogg (" + (first.path() / "s_cut_ogg.ogg").string() + ") is cut short: "},
+        {"s_whole", ""},
+        {"s_both", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.asset);
+        ::testing::internal::CaptureStderr();
+        try {
+            audio->load(c.asset, c.asset);
+        } catch (const std::runtime_error&) {
+            // A cut Vorbis stream may not decode at all: that it was named is what counts.
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        if (c.log.empty()) EXPECT_EQ(log.find("cut short"), std::string::npos) << log;
+        else EXPECT_NE(log.find(c.log), std::string::npos) << log;
     }
 }
 

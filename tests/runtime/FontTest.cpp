@@ -4,6 +4,7 @@
 
 #include "FixtureRuntime.h"
 #include "TempFolder.h"
+#include "fr/TextField.h"
 
 namespace fr {
 namespace {
@@ -26,6 +27,22 @@ TEST(FontTest, AFileThatIsNoFontStopsTheStartNamingIt) {
                 << e.what();
         }
     }
+}
+
+// A player sees an empty box where the font lacks a character: the log names it and its
+// text, once however often it is shown.
+TEST(FontTest, ACharacterTheFontLacksIsLoggedOnceWithItsText) {
+    test::FixtureRuntime rt;
+    ::testing::internal::CaptureStderr();
+    TextField first("snow \u2603", TextStyle{});
+    first.box();
+    TextField again("more \u2603", TextStyle{});
+    again.box();
+    first.box();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string line = "the font has no glyph for U+2603 in \"snow \u2603\"";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find("U+2603", log.find(line) + line.size()), std::string::npos) << log;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "fr/Assets.h"
+#include "fr/Files.h"
 
 namespace fr {
 namespace {
@@ -44,10 +45,10 @@ TEST(ChannelFileTest, ReadsEveryByteOfTheFileAndNothingWhenItIsNoFile) {
 
     const auto roots = Assets::roots();
     Assets::setRoots({temp.path()});
-    EXPECT_EQ(Assets::read("channel.txt"), bytes);
-    EXPECT_EQ(Assets::read("empty.txt"), "");
-    EXPECT_EQ(Assets::read("missing.txt"), std::nullopt);
-    EXPECT_EQ(Assets::read(""), std::nullopt) << "the root itself is no file";
+    EXPECT_EQ(Assets::read("channel.txt", sizeLimit::kChannel), bytes);
+    EXPECT_EQ(Assets::read("empty.txt", sizeLimit::kChannel), "");
+    EXPECT_EQ(Assets::read("missing.txt", sizeLimit::kChannel), std::nullopt);
+    EXPECT_EQ(Assets::read("", sizeLimit::kChannel), std::nullopt) << "the root itself is no file";
     Assets::setRoots(roots);
 }
 
@@ -68,6 +69,7 @@ TEST(AnalyticsTest, EveryCallIsOneJsonLineInOrder) {
     };
     {
         Analytics analytics(folder);
+        analytics.keepEvents();
         analytics.start("6A3F1C9E0B7D4E2A8C5F1B3D7E9A0C42", "channel-a");
         analytics.setAccount("id-1");
         analytics.setAccountTypeAnonymous();
@@ -124,6 +126,7 @@ TEST(AnalyticsTest, FolderThatCannotBeWrittenIsSwallowed) {
     writeBytes(notAFolder, "a file");
 
     Analytics analytics(notAFolder);
+    analytics.keepEvents();
     analytics.start("KEY", "channel");
     analytics.missionBegin("1");
     EXPECT_EQ(analytics.deviceId(), "");

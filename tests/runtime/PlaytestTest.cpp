@@ -1,9 +1,14 @@
 // The playtest runner on the fixture scene: taps, checks and the failure format.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "FixtureRuntime.h"
+#include "TempFolder.h"
 #include "fr/Classes.h"
 #include "fr/Playtest.h"
 #include "fr/Random.h"
@@ -91,12 +96,58 @@ TEST_F(PlaytestTest, FailuresNameFileLineCommandAndReason) {
         {"expect sounds click\n", "fixture.play:1: expect sounds click: heard none\n"},
         {"expect quit\n", "fixture.play:1: expect quit: the app is still running\n"},
         {"dialog 1\n", "fixture.play:1: dialog 1: no dialog is open\n"},
+        {std::string("wait 10\0 99\n", 11), "fixture.play:1: wait 10\\x00 99: a NUL byte at column 8 (a script is text)\n"},
+        {"\xEF\xBB\xBFwait 10\n\xEF\xBB\xBFwait 10\n", "fixture.play:2: \xEF\xBB\xBFwait 10: unknown command \"\xEF\xBB\xBFwait\"\n"},
+        {std::string(300, 'x') + "\n", "fixture.play:1: " + std::string(160, 'x') + "... (300 bytes): unknown command \"" +
+                                            std::string(40, 'x') + "... (300 bytes)\"\n"},
     };
     for (auto& c : cases) {
         std::ostringstream out;
         EXPECT_EQ(playtest.run(c.script, "fixture.play", out), 1) << c.script;
         EXPECT_EQ(out.str(), c.message);
     }
+}
+
+TEST_F(PlaytestTest, AByteOrderMarkBeforeTheFirstLineIsNoPartOfIt) {
+    EXPECT_EQ(run("\xEF\xBB\xBF" "expect frame scene/door 1\n"), 0) << err.str();
+}
+
+TEST_F(PlaytestTest, AScriptThatIsNoFileIsAnError) {
+    test::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.play").c_str(), 0600), 0);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.path(), "it is a folder, not a file"},
+        {folder.path() / "pipe.play", "it is not a file"},
+        {folder.path() / "none.play", "missing"},
+    };
+    for (auto& [script, why] : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(playtest.run(script, out), 1);
+        EXPECT_EQ(out.str(), script.string() + ":0: script: cannot be read: " + why + "\n");
+    }
+}
+
+// A shot that cannot be written whole fails its line, and leaves no cut picture.
+TEST_F(PlaytestTest, AShotThatCannotBeWrittenFails) {
+    test::TempFolder folder;
+    const std::string full = (folder.path() / "full.png").string();
+    EXPECT_EQ(run("shot /dev/full\n"), 1);
+    EXPECT_EQ(err.str(), "fixture.play:1: shot /dev/full: cannot write /dev/full: it is not a file\n");
+    // A file size limit fails the writes as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 512;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::ostringstream out;
+    const int failed = playtest.run("shot " + full + "\n", "fixture.play", out);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(out.str().rfind("fixture.play:1: shot " + full + ": cannot write " + full + ": ", 0), 0u) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(full));
+    EXPECT_EQ(run("shot " + full + "\n"), 0) << err.str();
+    EXPECT_GT(std::filesystem::file_size(full), 512u);
 }
 
 // The shipped font holds only the game's characters: a text it cannot draw fails the

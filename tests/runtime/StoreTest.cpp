@@ -1,5 +1,11 @@
 #include "fr/Store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
@@ -72,6 +78,8 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
         {"invalid UTF-8 in a string", "{\"note\": \"\xC3\x28\"}"},
         {"values nested 100000 deep", "{\"note\": " + std::string(100000, '[') + std::string(100000, ']') + "}"},
         {"larger than any record", "{\"note\": \"" + std::string(100 * 1024, 'x') + "\"}"},
+        {"a key twice", R"({"saveGame": [2, 2], "saveGame": [1, 0]})"},
+        {"a key twice in an inner object", R"({"note": {"a": 1, "b": {"a": 2}, "a": 3}})"},
     };
     fs::create_directories(folder());
     for (const auto& [what, bytes] : damages) {
@@ -94,7 +102,7 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideWithItsBytesAndTheStoreStartsEmpty) {
         EXPECT_NE(report.find(aside.string()), std::string::npos) << report;
         EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
     }
-    // Five damaged files within moments of each other: five separate copies, none overwritten.
+    // Damaged files within moments of each other: separate copies, none overwritten.
     std::size_t kept = 0;
     for (const auto& entry : fs::directory_iterator(folder())) kept += entry.path() != file();
     EXPECT_EQ(kept, std::size(damages));
@@ -129,19 +137,112 @@ TEST_F(StoreTest, ReadingAFileLeavesItAsItIs) {
     EXPECT_EQ(whole->at("saveGame"), levels);
 }
 
-TEST_F(StoreTest, FlushBlockedAtTheTemporaryKeepsTheOldFile) {
+TEST_F(StoreTest, AFolderAtATemporarysNameStopsNoFlush) {
+    writeRecord();
+    LocalStore store(folder(), "record");
+    fs::create_directories(fs::path(file()).concat(".tmp") / "left");
+    store.set("saveGame", nlohmann::json::array({2}));
+    EXPECT_TRUE(store.flush()) << store.lastError();
+    EXPECT_EQ(LocalStore(folder(), "record").get("saveGame"), nlohmann::json::array({2}));
+    EXPECT_TRUE(fs::exists(fs::path(file()).concat(".tmp") / "left")) << "a folder is no temporary of ours";
+}
+
+TEST_F(StoreTest, FlushWhileAnotherGameHoldsTheLockKeepsTheOldFile) {
     writeRecord();
     const std::string before = readBytes(file());
     LocalStore store(folder(), "record");
     store.set("saveGame", nlohmann::json::array({2}));
-    // A folder where the temporary must go: no write can get through, even for root.
-    fs::create_directories(fs::path(file()).concat(".tmp") / "blocker");
-
-    ::testing::internal::CaptureStderr();
+    const int held = ::open(folder().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     EXPECT_FALSE(store.flush());
-    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(store.lastError().find("locked"), std::string::npos) << store.lastError();
+    ::close(held);
     EXPECT_EQ(readBytes(file()), before);
+}
+
+TEST_F(StoreTest, ARecordThatIsNoFileIsSetAsideWithoutWaitingOnIt) {
+    fs::create_directories(folder());
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    ::testing::internal::CaptureStderr();
+    LocalStore store(folder(), "record");
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(store.setAside()) << report;
+    EXPECT_NE(report.find("it is not a file"), std::string::npos) << report;
+    store.set("saveGame", levels);
+    EXPECT_TRUE(store.flush());
     EXPECT_EQ(LocalStore(folder(), "record").get("saveGame"), levels);
+}
+
+// Numbers written as 1e9 come back as 1000000000.0: a record within the limit as read can
+// outgrow it as written. The game's own keys are written, the whole file kept aside, and
+// the next start reads the record whole.
+TEST_F(StoreTest, ARecordNeverOutgrowsWhatTheNextStartReads) {
+    std::string grows = "[";
+    for (int i = 0; i < 15000; ++i) grows += i ? ",1e9" : "1e9";
+    const std::string bytes = R"({"saveGame": [2, 1], "extra": )" + grows + "]}";
+    ASSERT_LT(bytes.size(), LocalStore::kLargestFile);
+    fs::create_directories(folder());
+    writeBytes(file(), bytes);
+
+    LocalStore store(folder(), "record");
+    ASSERT_FALSE(store.setAside());
+    store.set("saveGame", levels);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("only the game's own keys are written"), std::string::npos) << report;
+
+    EXPECT_LE(fs::file_size(file()), LocalStore::kLargestFile);
+    EXPECT_EQ(readBytes(file()), "{\"saveGame\":" + levels.dump() + "}\n") << "compact";
+    LocalStore next(folder(), "record");
+    EXPECT_FALSE(next.setAside());
+    EXPECT_EQ(next.get("saveGame"), levels);
+    bool keptWhole = false;
+    for (auto& e : fs::directory_iterator(folder()))
+        keptWhole |= e.path().filename().string().find("record.json.trimmed-") == 0 && readBytes(e.path()) == bytes;
+    EXPECT_TRUE(keptWhole);
+}
+
+// Two games flush the same store at once, each raising its own count a hundred times and
+// taking in the other's through the merge: under the lock no count is lost, and no
+// reader ever finds the file torn or missing.
+TEST_F(StoreTest, TwoWritersAtOnceLoseNothing) {
+    writeRecord();
+    constexpr int kFlushes = 100;
+    auto play = [&](const std::string& mine) {
+        LocalStore store(folder(), "record");
+        for (int n = 1; n <= kFlushes; ++n) {
+            store.set(mine, n);
+            const bool flushed = store.flush([&](const nlohmann::json& onDisk) {
+                for (auto& [key, value] : onDisk.items())
+                    if (key != mine && value.is_number_integer() && value > store.get(key).get<int>())
+                        store.set(key, value);
+            });
+            if (!flushed) return false;
+            std::string why;
+            if (!LocalStore::read(file(), why)) return false;
+        }
+        return true;
+    };
+    {
+        LocalStore both(folder(), "record");
+        both.set("a", 0);
+        both.set("b", 0);
+        ASSERT_TRUE(both.flush());
+    }
+    const pid_t other = ::fork();
+    if (other == 0) ::_exit(play("b") ? 0 : 1);
+    const bool mine = play("a");
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(mine);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    LocalStore after(folder(), "record");
+    EXPECT_EQ(after.get("a"), kFlushes);
+    EXPECT_EQ(after.get("b"), kFlushes);
+    EXPECT_EQ(after.get("saveGame"), levels);
+    for (auto& e : fs::directory_iterator(folder()))
+        EXPECT_EQ(e.path().filename().string().find("record.json.tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(StoreTest, FlushIntoAFolderThatBecameAFileFails) {
