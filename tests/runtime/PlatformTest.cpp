@@ -1,5 +1,7 @@
 #include "fr/Platform.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -133,6 +135,49 @@ TEST(AnalyticsTest, FolderThatCannotBeWrittenIsSwallowed) {
     ASSERT_EQ(analytics.events().size(), 2u);
     EXPECT_EQ(analytics.events()[1].kind, "mission_begin");
     EXPECT_EQ(readBytes(notAFolder), "a file");
+}
+
+// Hours of play: the log moves aside past its limit (the one before it goes), so the
+// newest lines are kept and the two files stay bounded; the client keeps nothing in memory.
+TEST(AnalyticsTest, TheLogStaysBoundedKeepingTheNewestLines) {
+    test::TempFolder temp;
+    Analytics analytics(temp.path());
+    const std::string mission(200, 'm');
+    const std::size_t lines = 3 * Analytics::kLargestLog / mission.size();
+    for (std::size_t i = 0; i < lines; ++i) analytics.missionBegin(mission + std::to_string(i));
+    EXPECT_TRUE(analytics.events().empty()) << "nothing kept once written";
+    const auto newest = fs::file_size(temp.path() / "analytics.jsonl");
+    const auto older = fs::file_size(temp.path() / "analytics.jsonl.1");
+    EXPECT_LE(newest, Analytics::kLargestLog);
+    EXPECT_LE(older, Analytics::kLargestLog);
+    EXPECT_GT(newest + older, Analytics::kLargestLog);
+    const auto kept = logLines(temp.path() / "analytics.jsonl");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back().at("value"), mission + std::to_string(lines - 1));
+}
+
+// A pipe in the place of the log or the identifier holds nothing up, and is no identifier.
+TEST(AnalyticsTest, PipesInThePlaceOfItsFilesAreNeverWaitedOn) {
+    test::TempFolder temp;
+    for (const char* name : {"analytics.jsonl", "device_id"})
+        ASSERT_EQ(::mkfifo((temp.path() / name).c_str(), 0600), 0) << name;
+    Analytics analytics(temp.path());
+    analytics.missionBegin("1");
+    const std::string id = analytics.deviceId();
+    EXPECT_EQ(id.size(), 32u) << "a fresh identifier in the pipe's place";
+    EXPECT_EQ(readBytes(temp.path() / "device_id"), id);
+}
+
+// Without a folder (an empty store path) nothing lands in the working folder.
+TEST(AnalyticsTest, WithoutAFolderNothingIsWritten) {
+    test::TempFolder temp;
+    const fs::path before = fs::current_path();
+    fs::current_path(temp.path());
+    Analytics analytics("");
+    analytics.missionBegin("1");
+    EXPECT_EQ(analytics.deviceId(), "");
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_empty(temp.path()));
 }
 
 class NativeUtilityTest : public ::testing::Test {
