@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Texts are measured with the game's own font.
-    if (TTF_Init() != 0 || !fr::Fonts::open(fr::build::font)) {
-        std::cout << "art-check: the font " << fr::build::font << " cannot be read\n";
+    std::string why = "SDL_ttf does not start";
+    if (TTF_Init() != 0 || !fr::Fonts::open(fr::build::font, &why)) {
+        std::cout << "art-check: the font " << fr::build::font << " cannot be read: " << why << "\n";
         return 1;
     }
     auto faults = fr::checkArt(files);

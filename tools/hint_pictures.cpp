@@ -20,6 +20,7 @@
 #include "BuildSettings.h"
 #include "GameHost.h"
 #include "fr/Classes.h"
+#include "fr/Files.h"
 #include "fr/HintCommands.h"
 #include "fr/HintPicture.h"
 #include "fr/Random.h"
@@ -126,10 +127,12 @@ private:
         SDL_Surface* half = hints::hintPicture(shot);
         SDL_Surface* picture = half ? hints::withPalette(half) : nullptr;
         fs::path file = folder_ / HintPicture::fileName(levelIndex_, m);
-        bool saved = picture && IMG_SavePNG(picture, file.string().c_str()) == 0;
+        std::string why = SDL_GetError();
+        // A full disk fails the build here, not with a cut picture in the package.
+        const bool saved = picture && writePng(picture, file, why);
         if (half) SDL_FreeSurface(half);
         if (picture) SDL_FreeSurface(picture);
-        if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+        if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + why);
         written_.insert(m);
     }
 
