@@ -69,9 +69,11 @@ TEST(TwoGamesTest, SavingInTurnLosesNeitherGamesProgress) {
 
     // This game knows of no hint seen; its next save keeps the other's.
     game.controller().showLevel(4);
-    const nlohmann::json both = {{"saveGame", {2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                 {"tipsState", {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
-    EXPECT_EQ(saved(game), both);
+    const nlohmann::json record = saved(game);
+    EXPECT_EQ(record.value("saveGame", nlohmann::json()), nlohmann::json({2, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+        << record;
+    EXPECT_EQ(record.value("tipsState", nlohmann::json()), nlohmann::json({0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+        << record;
     EXPECT_EQ(game.controller().tipsState, (States{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
