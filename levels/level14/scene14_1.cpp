@@ -7,10 +7,10 @@
 namespace fr::level14 {
 
 FR_CLASS(scene14_1, "h1", "h2", "it1", "it2", "it3", "it4", "it5", "it6", "dirt_mc", "hint_mc", "puzzle_mc", "goto1", "goto2",
-         "goto3", "gotoWin", "c1_mc", "c2_mc", "c3_mc", "c4_mc");
+         "goto3", "gotoWin", "door_mc", "c1_mc", "c2_mc", "c3_mc", "c4_mc");
 
 void scene14_1::setup() {
-    hide({"it1", "dirt_mc", "it3", "it4", "it5", "it6", "hint_mc", "goto1", "goto2", "goto3", "gotoWin"});
+    hide({"it3", "it4", "it5", "hint_mc", "door_mc", "goto1", "goto2", "goto3", "gotoWin"});
     arrows(3);
     take("h1", Stones, {.hide = {"it2"}});
     use("h2", Stones, {.show = {"it3", "it4", "hint_mc"}, .step = SetStones, .then = [this] {
@@ -28,9 +28,9 @@ void scene14_1::puzzleComplete() {
 
 void scene14_1::completePuzzle() {
     playSound("ok");
-    apply({.show = {"it1", "dirt_mc", "goto3"}, .step = TurnCarvings});
+    apply({.show = {"goto3"}, .step = TurnCarvings});
 }
 
-void scene14_1::showWin() { show({"it6", "gotoWin"}); }
+void scene14_1::showWin() { show({"door_mc", "gotoWin"}); }
 
 }  // namespace fr::level14

@@ -5,6 +5,7 @@
 #include "fr/Classes.h"
 #include "fr/CyclicCounter.h"
 #include "fr/Scene.h"
+#include "fr/Stage.h"
 #include "names.h"
 #include "scene14_1.h"
 
@@ -18,18 +19,17 @@ private:
     CyclicCounter carvings;
 };
 
-FR_CLASS(scene14_3, "q1", "q2", "q3", "q4");
+FR_CLASS(scene14_3, "q1", "q2", "q3", "q4", "lit_mc");
 
 void scene14_3::setup() {
+    hide("lit_mc");
     carvings.arm(*this, {"q1", "q2", "q3", "q4"},
                  {.first = 1, .last = 8, .look = CyclicCounter::asFrame(), .right = {3, 6, 8, 7}, .sound = "stone_efx",
                   .solved = [this] {
+                      show("lit_mc");
                       scene<scene14_1>(Ruin).completePuzzle();
-                      level().showScene(Ruin);
-                  },
-                  // The ruin's small copy of each stone turns with it.
-                  .turned = [this](size_t k) {
-                      scene<scene14_1>(Ruin).clip("c" + std::to_string(k + 1) + "_mc").gotoAndStop(carvings.value(k));
+                      // The stones stand lit a moment before the ruin comes back.
+                      Stage::current()->delayedCall(0.8, [this] { level().showScene(Ruin); }, life());
                   }});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fr/Classes.h"
+#include "fr/Stage.h"
 #include "names.h"
 #include "scene14_1.h"
 
@@ -24,7 +25,7 @@ void scene14_4::setup() {
     for (int k = 1; k <= kStones; ++k) hide(stone(k));
     unmark();
     stones.arm(*this, "q", kStones, "stone_efx", [this](int k, OrderInput::Tap tap) { pressed(k, tap); });
-    use("h1", Brush, {.hide = {"it1", in(Ruin, "dirt_mc")}, .then = [this] {
+    use("h1", Brush, {.hide = {"it1"}, .then = [this] {
                           for (int k = 1; k <= kStones; ++k) show(stone(k));
                       }});
 }
@@ -38,8 +39,9 @@ void scene14_4::pressed(int k, OrderInput::Tap tap) {
     for (int s = 1; s <= kStones; ++s) hide(stone(s));
     show("ok_mc");
     scene<scene14_1>(Ruin).showWin();
-    level().showScene(Ruin);
     passAnswer(PressSteps);
+    // The steps stand finished a moment before the ruin comes back.
+    Stage::current()->delayedCall(0.8, [this] { level().showScene(Ruin); }, life());
 }
 
 void scene14_4::unmark() {
