@@ -19,7 +19,7 @@ DisplayObject& highlight(const Scene& room, int k) { return room.clip(gotoName(k
 }  // namespace
 
 void scene01_1::setup() {
-    hide({"door_mc", "lamp_mc", "globe_mc", "books_mc", "gotoWin"});
+    hide({"books_mc", "gotoWin"});
     level().addItemCombination(Bulb, Socket, BulbInSocket, [this] { showT2(); });
     arrow("goto1", FloorLamp, [this] {
         speak({tr("点击两个白色圆圈里的东西，拿到灯泡和灯座。",

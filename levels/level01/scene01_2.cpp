@@ -16,8 +16,8 @@ private:
 FR_CLASS(scene01_2, "it1", "it2", "lamp_mc", "socket_mc");
 
 void scene01_2::setup() {
-    take("it1", Bulb, {.hide = {"lamp_mc", in(Study, "bulb_mc")}, .then = [this] { checkOk(); }});
-    take("it2", Socket, {.hide = {"socket_mc", in(Study, "socket_mc")}, .then = [this] { checkOk(); }});
+    take("it1", Bulb, {.hide = {"lamp_mc"}, .then = [this] { checkOk(); }});
+    take("it2", Socket, {.hide = {"socket_mc"}, .then = [this] { checkOk(); }});
 }
 
 // Both pieces taken: show the player how to put them together.

@@ -15,7 +15,7 @@ FR_CLASS(scene01_3, "h1", "it11", "it12", "tut1_mc");
 
 void scene01_3::setup() {
     hide({"it11", "it12", "tut1_mc"});
-    use("h1", BulbInSocket, {.show = {"it11", "it12", in(Study, "lamp_mc"), in(Bookcase, "h1"), "tut1_mc"},
+    use("h1", BulbInSocket, {.show = {"it11", "it12", in(Bookcase, "h1"), "tut1_mc"},
                              .step = FitBulb,
                              .then = [this] {
                                  auto& room = scene<scene01_1>(Study);

@@ -14,7 +14,7 @@ FR_CLASS(scene01_6, "h1", "it2");
 
 void scene01_6::setup() {
     hide("it2");
-    use("h1", Key, {.show = {"it2", in(Study, "door_mc"), in(Study, "gotoWin")},
+    use("h1", Key, {.show = {"it2", in(Study, "gotoWin")},
                     .hide = {in(Study, "goto5")},
                     .step = OpenDoor,
                     .then = [this] {

@@ -10,13 +10,13 @@ FR_CLASS(scene03_2, "h1", "h2", "it1", "green_mc", "pressed_mc");
 
 void scene03_2::setup() {
     hide({"green_mc", "pressed_mc", "h2"});
-    take("h1", Knife, {.hide = {"it1", in(Room, "knife_mc")}, .step = TakeKnife});
+    take("h1", Knife, {.hide = {"it1"}, .step = TakeKnife});
     onTapOf("h2", [this] {
         playSound("click_btn_01");
         // The winch only lifts the gate once the chain runs over the pulley.
         if (!scene<scene03_5>(Pulley).ok) return;
         hide("h2");
-        apply({.show = {"pressed_mc", in(Room, "ok_mc"), in(Room, "gotoWin")},
+        apply({.show = {"pressed_mc", in(Room, "gotoWin")},
                .hide = {in(Room, "goto1"), in(Room, "goto4")},
                .step = PressGreen});
     });

@@ -14,7 +14,7 @@ FR_CLASS(scene03_3, "h1", "it1", "it2");
 
 void scene03_3::setup() {
     hide({"it1", "it2"});
-    fit("h1", Knife, {.show = {"it2", "it1", in(Room, "box_mc")}}, [this] {
+    fit("h1", Knife, {.show = {"it2", "it1"}}, [this] {
         hide({"it1", "h1"});
         level().addItem(Chain);
         passAnswer(OpenLeftBox);

@@ -24,7 +24,7 @@ void scene03_6::setup() {
 void scene03_6::pullOn() {
     playSound("level_switch");
     hide("h1");
-    show({"it1", in(Room, "green_mc")});
+    show("it1");
     scene<scene03_2>(Crate).enableGreen();
     passAnswer(PullLever);
 }
