@@ -17,7 +17,7 @@ void scene02_1::setup() {
     // The mop and the spear make a pole; the tape makes it long enough for the fan.
     level().addItemCombination(Mop, Spear, ShortPole);
     level().addItemCombination(Tape, ShortPole, LongPole);
-    hide({"safe_mc", "box_mc", "ventilator_mc", "door_mc", "gotoWin"});
+    hide({"safe_mc", "ventilator_mc", "gotoWin"});
     arrows(7);
     exit();
 }

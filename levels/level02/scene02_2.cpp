@@ -7,7 +7,7 @@ namespace fr::level02 {
 
 class scene02_2 : public Scene {
 public:
-    void setup() override { take("it1", Mop, {.hide = {"shvabra_mc", in(Room, "shvabra_mc")}, .step = TakeMop}); }
+    void setup() override { take("it1", Mop, {.hide = {"shvabra_mc"}, .step = TakeMop}); }
 };
 
 FR_CLASS(scene02_2, "it1", "shvabra_mc");

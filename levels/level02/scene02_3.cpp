@@ -7,7 +7,7 @@ namespace fr::level02 {
 
 class scene02_3 : public Scene {
 public:
-    void setup() override { take("it1", Spear, {.hide = {"palka_mc", in(Room, "palka_mc")}, .step = TakeSpear}); }
+    void setup() override { take("it1", Spear, {.hide = {"palka_mc"}, .step = TakeSpear}); }
 };
 
 FR_CLASS(scene02_3, "it1", "palka_mc");

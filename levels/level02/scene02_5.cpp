@@ -25,7 +25,7 @@ void scene02_5::setup() {
 void scene02_5::open() {
     playSound("open_chest");
     hide({"it1", "h1"});
-    show({"it2", "it3", "h2", in(Room, "box_mc")});
+    show({"it2", "it3", "h2"});
 }
 
 }  // namespace fr::level02

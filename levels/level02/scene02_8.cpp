@@ -11,7 +11,7 @@ public:
         hide("it2");
         // The draft from the open door turns the fan's blade away again.
         use("h1", Key,
-            {.show = {"it2", in(Room, "door_mc"), in(Room, "gotoWin")},
+            {.show = {"it2", in(Room, "gotoWin")},
              .hide = {in(Room, "ventilator_mc"), in(Room, "goto7")},
              .step = OpenDoor});
     }
