@@ -7,6 +7,7 @@ namespace fr::level04 {
 
 static const Copies::Register copies(4, {
     {in(Cabin, "paper_mc"), in(LeftSeat, "it1")},
+    {in(Cabin, "drawing_mc"), in(LeftSeat, "it2")},
     {in(Cabin, "left_mc"), in(Panel, "it2")},
     {in(Cabin, "chute_mc"), in(Panel, "it1")},
     {in(Cabin, "cutters_mc"), in(RightSeat, "it1")},
