@@ -19,7 +19,7 @@ void rasteriseBackground(benchmark::State& state) {
     for (auto _ : state) {
         pixels = 0;
         for (auto& g : background->graphics) {
-            SDL_Surface* s = rasterise(g, sx, sy);
+            SDL_Surface* s = rasterise(g, g.bounds, sx, sy);
             if (!s) {
                 state.SkipWithError(("cannot rasterise the graphic at " + g.file + ":" + std::to_string(g.line)).c_str());
                 return;

@@ -52,6 +52,8 @@ void Scene::arrows(int count) {
 }
 
 void Scene::arrow(const std::string& name, int scene, std::function<void()> then) {
+    // The room it leads to is drawn ahead first.
+    if (scene >= 0 && size_t(scene) < level().scenesArray.size()) part(name).leadsTo = level().scenesArray[size_t(scene)];
     onTapOf(name, [this, scene, then = std::move(then)] {
         level().showScene(scene);
         if (then) then();

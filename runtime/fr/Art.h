@@ -1,6 +1,7 @@
 #pragma once
 // The art library: SVG symbols loaded by name, each with a timeline of frames, labels,
 // named children and static graphics. See assets/art for the format.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "fr/Geometry.h"
+#include "fr/HitShape.h"
 
 namespace fr {
 
@@ -47,23 +49,33 @@ struct TextStyle {
 };
 
 // A run of static shapes between named children: one SVG fragment, rasterised as one
-// texture per display scale.
+// texture per display scale. Copies share the text.
 struct Graphic {
     std::uint64_t id = 0;      // unique, the key of texture caches
-    std::string svg;           // fragment with its group context, in the clip's coordinates
-    std::string hitSvg;        // the same with every opacity 1: transparent fills still hit
-    std::string defs;          // the file's <defs>, for gradients
+    std::shared_ptr<const std::string> svg;   // fragment with its group context, in the clip's coordinates
+    std::shared_ptr<const std::string> defs;  // the file's <defs>, for gradients
     Box bounds;                // conservative, in the clip's coordinates
     std::string file;
     int line = 0;
-    // The hit mask, made once: ahead of the first tap on a worker thread, or at it.
+    // The hit mask: one bit a point, over the part of the graphic a stage can show. Made
+    // once, on a worker thread ahead of the first tap; until it is, the shapes answer.
     struct Mask {
         std::once_flag made;
+        std::atomic<bool> ready{false};
         std::vector<std::uint8_t> bits;
         int w = 0, h = 0;
+        Box box;             // what the bits cover, in the clip's coordinates
+        double scale = 1;    // points per design unit
+        std::once_flag outlined;
+        std::unique_ptr<const HitShape> shape;
     };
     std::shared_ptr<Mask> mask = std::make_shared<Mask>();
+    // Makes the mask now, unless it is made or being made (then waits for it).
     void makeMask() const;
+    bool maskReady() const { return mask->ready.load(std::memory_order_acquire); }
+    // The fragment with every opacity 1: transparent fills still hit.
+    std::string hitSvg() const;
+    // Never waits for the mask: the shapes answer where it is not made.
     bool hit(Point local) const;
 };
 
@@ -137,6 +149,10 @@ public:
     bool read(const std::string& name) const { return symbols_.count(name) != 0; }
     // Reads every file not read yet, collecting their faults (the art checker's way).
     void readAll();
+    // Forgets the levels' symbols read so far, their text and hit masks with them, once no
+    // clip holds them: a level that has ended keeps nothing. They are read again when
+    // next asked for.
+    void releaseLevels() const;
 
     // Parses one asset file (used by the loader and the checker); faults go to `faults`.
     static std::shared_ptr<Symbol> parse(const std::string& file, std::vector<ArtFault>& faults);

@@ -19,12 +19,16 @@ namespace fr {
 
 class Canvas {
 public:
-    // What the cached textures may hold: a phone's share for one app's pictures.
-    static constexpr std::size_t kBudgetBytes = std::size_t(64) << 20;
+    // What the cached textures and the rasters made ahead may hold, in screens of the
+    // output: a phone's share for one app's pictures at any display size.
+    static constexpr double kBudgetScreens = 6;
+    // Bytes of rasters made ahead that one turn of the loop makes into textures: a
+    // screen's worth, so no frame waits for a level's worth of uploads.
+    static constexpr double kUploadScreens = 1;
 
     // Draws into the renderer's viewport, rasterising on `workers` threads (none: all
-    // on the calling thread).
-    Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes = kBudgetBytes);
+    // on the calling thread). A budget of 0 is kBudgetScreens of the output.
+    Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes = 0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -40,6 +44,12 @@ public:
     void draw(const DrawList& list, const DrawList& ahead = {});
     // Whether every raster the list shows is made; those that are not are hurried.
     bool ready(const DrawList& list);
+    // Makes textures of rasters made ahead, up to kUploadScreens of them: a turn of the
+    // loop that draws nothing spreads the uploads a screen shown next would need.
+    void upload();
+    std::size_t budget() const { return budget_; }
+    // Whether rasters are being made or wait to become textures.
+    bool busy() const { return !rasters_.empty(); }
     // After the next draw, drops every texture that draw neither shows nor holds ahead:
     // a level that has ended leaves nothing behind.
     void release() { release_ = true; }
@@ -97,15 +107,16 @@ private:
     Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);
     Raster& ask(const Graphic& g, const Matrix& global, bool urgent);
+    Texture& texture(const Graphic& g, Raster& r);
     void fitOutput();
     std::size_t estimate(const Box& box) const;
-    void lookAhead(const DrawList& ahead);
+    void lookAhead(const DrawList& ahead, bool shown);
     void dropRaster(std::uint64_t id);
     void evict();
 
     SDL_Renderer* renderer_;
     Uint32 textureFormat_ = 0;  // the renderer's first format with alpha
-    std::size_t budget_;
+    std::size_t fixedBudget_, budget_ = 0;
     int w_ = 0, h_ = 0;
     double sx_ = 1, sy_ = 1;
     long draws_ = 0;

@@ -93,11 +93,19 @@ public:
     DisplayObject* findTarget(Point stage, const Matrix& global) override;
     bool hitsShape(Point stage, const Matrix& global, bool shape) const override;
     void collect(DrawList& out, const Matrix& global, double alpha) const override;
-    // What the hidden children in this subtree would draw if they were shown.
-    void collectHidden(DrawList& out, const Matrix& global) const;
+    // What the hidden children in this subtree would draw if they were shown: those in
+    // `soon` to `near`, the others to `far`.
+    void collectHidden(DrawList& near, DrawList& far, const Matrix& global,
+                       const std::vector<const DisplayObject*>& soon) const;
+    // Where the shown objects of this subtree lead (their leadsTo).
+    void collectLeads(std::vector<const DisplayObject*>& out) const;
     Box bounds(const Matrix& global) const override;
     // One frame of the clock: playing clips move on and wrap; then their children.
     void advance();
+    // Whether this clip or one below it plays, or a setup waits to run where it shows:
+    // the next frame then changes something.
+    bool anyPlaying() const;
+    bool anyPending() const;
     // Runs the pending setups in this subtree, in drawing order.
     void flushSetups();
 

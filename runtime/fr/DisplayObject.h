@@ -58,6 +58,9 @@ public:
     double alpha = 1;
     bool visible = true;
     bool mouseEnabled = true;
+    // The hidden object a tap on this one shows (an arrow's room): drawn ahead of the
+    // rest while this one is shown. Only compared, never followed.
+    const DisplayObject* leadsTo = nullptr;
 
     Clip* parent() const { return parent_; }
     Matrix matrix() const { return Matrix::compose(x, y, rotation, scaleX, scaleY); }

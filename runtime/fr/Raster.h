@@ -6,8 +6,8 @@
 
 namespace fr {
 
-// The graphic drawn over its bounds at sx, sy pixels per design unit; the caller owns
-// the surface. Null when the box is empty or SVG loading fails.
-SDL_Surface* rasterise(const Graphic& graphic, double sx, double sy, bool forHit = false);
+// The part `box` (in the clip's units) of the graphic at sx, sy pixels per design unit, as
+// RGBA32; the caller owns the surface. Null when the box is empty or SVG loading fails.
+SDL_Surface* rasterise(const Graphic& graphic, const Box& box, double sx, double sy, bool forHit = false);
 
 }  // namespace fr

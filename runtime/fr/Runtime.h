@@ -122,6 +122,9 @@ private:
     std::uint64_t lastSignature_ = 0;
     Insets insets_;
     bool redraw_ = false;  // the window needs drawing whatever changed
+    bool waiting_ = false;  // the last render found the screen's rasters not ready
+    // The longest the loop sleeps with nothing due.
+    static constexpr int kLongestSleepMs = 1000;
     bool background_ = false;
     long framesDrawn_ = 0;
 };

@@ -41,6 +41,11 @@ public:
     // Moves the clock on, running timers and frames in time order.
     void advance(double ms);
     void advanceFrames(int frames);
+    // Whether the coming frames change anything: a clip plays or a tick is set.
+    bool animating() const;
+    // Milliseconds of the clock until something is due: the next frame while animating,
+    // else the next timer; negative when nothing is due at all.
+    double untilDue() const;
 
     // One-shot (repeat false) or repeating timer; an owner that has been destroyed
     // cancels it. Timers and ticks started by a setup are replaced when it runs again.
@@ -85,7 +90,8 @@ public:
     void settle();
 
     DrawList drawList() const;
-    // What the hidden parts of the stage would draw: a level's other scenes, in order.
+    // What the hidden parts of the stage would draw: a level's other scenes, those one
+    // tap away (where a shown object leads) first, then the others in order.
     DrawList hiddenList() const;
 
 private:

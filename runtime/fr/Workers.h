@@ -41,7 +41,8 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    // A thread for every core but the main thread's, at most four.
+    // A thread for every core the process may use but the main thread's, at least one
+    // and at most four.
     static int threadsForThisMachine();
 
     std::shared_ptr<Job> add(std::function<void()> work, bool urgent);

@@ -4,7 +4,8 @@
 #include <atomic>
 #include <functional>
 #include <set>
-#include <sstream>
+#include <cstring>
+#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -34,59 +35,45 @@ constexpr double kFarthest = 10000;
 
 const std::set<std::string> kShapes = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
 const std::set<std::string> kSkipped = {"defs", "title", "desc", "metadata"};
-const std::set<std::string> kOpacity = {"opacity", "fill-opacity", "stroke-opacity"};
 // Elements that could reach outside the art or that the rasteriser cannot draw.
 const std::set<std::string> kForbidden = {"image", "use", "script", "foreignObject", "iframe",
                                           "clipPath", "mask", "filter", "style"};
 
-void escape(std::ostringstream& out, const char* s) {
-    for (; *s; ++s) {
-        switch (*s) {
-            case '<': out << "&lt;"; break;
-            case '>': out << "&gt;"; break;
-            case '&': out << "&amp;"; break;
-            case '"': out << "&quot;"; break;
-            default: out << *s;
-        }
+void escape(std::string& out, const char* s) {
+    for (const char* run = s;; ++s) {
+        const char c = *s;
+        if (c != 0 && c != '<' && c != '>' && c != '&' && c != '"') continue;
+        out.append(run, size_t(s - run));
+        if (c == 0) return;
+        out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : "&quot;";
+        run = s + 1;
     }
 }
 
-// The style attribute with every opacity set to 1.
-std::string opaqueStyle(const std::string& style) {
-    std::ostringstream out;
-    std::istringstream in(style);
-    std::string item;
-    while (std::getline(in, item, ';')) {
-        auto colon = item.find(':');
-        std::string key = item.substr(0, colon);
-        key.erase(0, key.find_first_not_of(" \t"));
-        key.erase(key.find_last_not_of(" \t") + 1);
-        out << (kOpacity.count(key) ? key + ":1" : item) << ';';
-    }
-    return out.str();
-}
-
-void openTag(std::ostringstream& out, const pugi::xml_node& n, bool forHit, bool keepIds = false) {
-    out << '<' << n.name();
+void openTag(std::string& out, const pugi::xml_node& n, bool keepIds = false) {
+    out += '<';
+    out += n.name();
     for (auto a : n.attributes()) {
-        std::string name = a.name();
-        if ((name == "id" && !keepIds) || name.rfind("data-", 0) == 0) continue;
-        out << ' ' << name << "=\"";
-        if (forHit && kOpacity.count(name)) out << '1';
-        else if (forHit && name == "style") escape(out, opaqueStyle(a.value()).c_str());
-        else escape(out, a.value());
-        out << '"';
+        const char* name = a.name();
+        if ((!keepIds && std::strcmp(name, "id") == 0) || std::strncmp(name, "data-", 5) == 0) continue;
+        out += ' ';
+        out += name;
+        out += "=\"";
+        escape(out, a.value());
+        out += '"';
     }
 }
 
-void writeElement(std::ostringstream& out, const pugi::xml_node& n, bool forHit, bool keepIds = false) {
-    openTag(out, n, forHit, keepIds);
-    out << '>';
+void writeElement(std::string& out, const pugi::xml_node& n, bool keepIds = false) {
+    openTag(out, n, keepIds);
+    out += '>';
     for (auto c : n.children()) {
-        if (c.type() == pugi::node_element) writeElement(out, c, forHit, keepIds);
+        if (c.type() == pugi::node_element) writeElement(out, c, keepIds);
         else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) escape(out, c.value());
     }
-    out << "</" << n.name() << '>';
+    out += "</";
+    out += n.name();
+    out += '>';
 }
 
 struct LineMap {
@@ -131,11 +118,9 @@ public:
             return nullptr;
         }
         checkReferences(root);
-        for (auto d : root.children("defs")) {
-            std::ostringstream out;
-            writeElement(out, d, false, true);
-            defs_ += out.str();
-        }
+        std::string defs;
+        for (auto d : root.children("defs")) writeElement(defs, d, true);
+        defs_ = std::make_shared<const std::string>(std::move(defs));
         auto symbol = clip(root, file_.stem().string());
         if (faults_.size() != before) return nullptr;
         return symbol;
@@ -361,8 +346,9 @@ private:
         }
         Graphic& g = s.graphics.back();
         g.bounds = g.bounds.unite(bounds);
-        g.svg += wrapped(n, ctx, false);
-        g.hitSvg += wrapped(n, ctx, true);
+        auto& text = texts_[g.id];
+        if (!text) g.svg = text = std::make_shared<std::string>();
+        wrap(*text, n, ctx);
     }
 
     static bool sameFrames(const FrameSet& a, const FrameSet& b) {
@@ -371,15 +357,13 @@ private:
         return true;
     }
 
-    std::string wrapped(const pugi::xml_node& n, const Context& ctx, bool forHit) {
-        std::ostringstream out;
+    static void wrap(std::string& out, const pugi::xml_node& n, const Context& ctx) {
         for (auto& w : ctx.wrappers) {
-            openTag(out, w, forHit);
-            out << '>';
+            openTag(out, w);
+            out += '>';
         }
-        writeElement(out, n, forHit);
-        for (size_t i = 0; i < ctx.wrappers.size(); ++i) out << "</g>";
-        return out.str();
+        writeElement(out, n);
+        for (size_t i = 0; i < ctx.wrappers.size(); ++i) out += "</g>";
     }
 
     void namedChild(Symbol& s, const pugi::xml_node& n, const std::string& id, const FrameSet& fs, const Context& ctx) {
@@ -443,7 +427,9 @@ private:
     std::string text_;
     LineMap lines_;
     std::vector<ArtFault>& faults_;
-    std::string defs_;
+    std::shared_ptr<const std::string> defs_ = std::make_shared<const std::string>();
+    // The text of each graphic as it grows, shape by shape.
+    std::unordered_map<std::uint64_t, std::shared_ptr<std::string>> texts_;
 };
 
 }  // namespace
@@ -527,6 +513,10 @@ const Symbol* ArtLibrary::load(const std::string& name) const {
 
 void ArtLibrary::readAll() {
     for (auto& [name, file] : files_) load(name);
+}
+
+void ArtLibrary::releaseLevels() const {
+    std::erase_if(symbols_, [this](const auto& entry) { return readLater(files_.at(entry.first)); });
 }
 
 void ArtLibrary::checkInstances(const Symbol& s) const {

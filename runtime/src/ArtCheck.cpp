@@ -52,7 +52,9 @@ void checkIconSize(const Symbol& s, std::vector<ArtFault>& faults) {
     constexpr double reach = 32;  // the slot's face is 66 wide
     Box drawn;
     for (auto& g : s.graphics) {
-        // What the icon really draws, strokes included, one design unit at a time.
+        // What the icon really draws, strokes included, one design unit at a time: its
+        // mask, made now, is a bit a unit.
+        g.makeMask();
         for (double y = std::floor(g.bounds.y) + 0.5; y < g.bounds.y + g.bounds.h; ++y)
             for (double x = std::floor(g.bounds.x) + 0.5; x < g.bounds.x + g.bounds.w; ++x)
                 if ((std::abs(x) > reach || std::abs(y) > reach) && g.hit({x, y})) drawn = drawn.unite({x - 0.5, y - 0.5, 1, 1});

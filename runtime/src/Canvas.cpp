@@ -16,49 +16,74 @@
 namespace fr {
 namespace {
 
-// The wholly opaque part of an RGBA32 raster: the rectangle as far as its centre row and
-// column are opaque, if every pixel within is; else empty. A full-screen graphic's
-// antialiased edges and transparent margins fall outside it.
-SDL_Rect opaqueRect(SDL_Surface* rgba) {
-    if (rgba->w == 0 || rgba->h == 0) return {};
-    auto opaque = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] == 255; };
-    int cx = rgba->w / 2, cy = rgba->h / 2;
+// The wholly opaque part of the box `within` of a 32-bit raster: the rectangle as far as
+// its centre row and column are opaque, if every pixel within is; else empty. A
+// full-screen graphic's antialiased edges and transparent margins fall outside it.
+SDL_Rect opaqueRect(const SDL_Surface* s, const SDL_Rect& within) {
+    if (within.w == 0 || within.h == 0) return {};
+    const Uint32 alpha = s->format->Amask;
+    auto opaque = [&](int x, int y) {
+        return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & alpha) == alpha;
+    };
+    const int left = within.x, top = within.y, right = within.x + within.w - 1, bottom = within.y + within.h - 1;
+    int cx = left + within.w / 2, cy = top + within.h / 2;
     int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
-    while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
-    while (x1 < rgba->w - 1 && opaque(x1 + 1, cy)) ++x1;
-    while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
-    while (y1 < rgba->h - 1 && opaque(cx, y1 + 1)) ++y1;
+    while (x0 > left && opaque(x0 - 1, cy)) --x0;
+    while (x1 < right && opaque(x1 + 1, cy)) ++x1;
+    while (y0 > top && opaque(cx, y0 - 1)) --y0;
+    while (y1 < bottom && opaque(cx, y1 + 1)) ++y1;
     bool all = opaque(cx, cy);
     for (int y = y0; y <= y1 && all; ++y)
         for (int x = x0; x <= x1 && all; ++x) all = opaque(x, y);
-    return all ? SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
+    return all ? SDL_Rect{x0 - left, y0 - top, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
 }
 
-// The raster as RGBA32 cut down to its inked part: a run of shapes spread over a scene
-// has a scene-sized box and is mostly empty. `offset` is where the cut starts, in texels.
-SDL_Surface* inked(SDL_Surface* raster, SDL_Point& offset) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raster);
-    if (!rgba) return nullptr;
-    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* row = static_cast<const Uint32*>(rgba->pixels) + y * (rgba->pitch / 4);
-        for (int x = 0; x < rgba->w; ++x) {
-            if (!(row[x] & SDL_SwapLE32(0xff000000u))) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y);
+// The box of a 32-bit raster's inked pixels: a run of shapes spread over a scene has a
+// scene-sized box and is mostly empty.
+SDL_Rect inkedBox(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int first = 0;
+        while (first < s->w && !(row[first] & alpha)) ++first;
+        if (first == s->w) continue;
+        int last = s->w - 1;
+        while (!(row[last] & alpha)) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y;
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The inked part of a raster in the texture's format: one copy, or none when the raster
+// is all ink and in that format already.
+SDL_Surface* inked(SDL_Surface* raster, Uint32 format, SDL_Point& offset, SDL_Rect& opaque) {
+    if (raster->format->BytesPerPixel != 4 || !raster->format->Amask) {
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raster);
+        if (!wide) return nullptr;
+        raster = wide;
+    }
+    SDL_Rect ink = inkedBox(raster);
+    if (ink.w == 0) {
+        SDL_FreeSurface(raster);
+        return nullptr;
+    }
+    offset = {ink.x, ink.y};
+    opaque = opaqueRect(raster, ink);
+    if (!format) format = raster->format->format;
+    if (format == raster->format->format && ink.w == raster->w && ink.h == raster->h) return raster;
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, format);
+    if (cut) {
+        const auto* from = static_cast<const Uint8*>(raster->pixels) + ink.y * raster->pitch + ink.x * 4;
+        if (SDL_ConvertPixels(ink.w, ink.h, raster->format->format, from, raster->pitch, format, cut->pixels, cut->pitch) != 0) {
+            SDL_FreeSurface(cut);
+            cut = nullptr;
         }
     }
-    if (x1 < 0) x0 = y0 = 0, x1 = y1 = 0;
-    offset = {x0, y0};
-    if (x0 == 0 && y0 == 0 && x1 == rgba->w - 1 && y1 == rgba->h - 1) return rgba;
-    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (cut) {
-        SDL_Rect from{x0, y0, cut->w, cut->h};
-        SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(rgba, &from, cut, nullptr);
-    }
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(raster);
     return cut;
 }
 
@@ -76,7 +101,7 @@ constexpr int kTextPad = 2;
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes), workers_(workers) {
+    : renderer_(renderer), fixedBudget_(budgetBytes), workers_(workers) {
     // Rasters are handed over in the renderer's own format: making a texture is then a copy.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
@@ -136,19 +161,11 @@ Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent)
     r.box = rasterBox(g, global);
     r.bytes = estimate(r.box);
     readyBytes_ += r.bytes;
-    // The job works on its own copy: the art it was made from may go while it waits.
-    auto aligned = std::make_shared<Graphic>(g);
-    aligned->bounds = r.box;
+    // The job works on its own copy, which shares the art's text: the art it was made
+    // from may go while it waits.
     r.job = workers_.add(
-        [&r, aligned, sx = sx_, sy = sy_, format = textureFormat_] {
-            if (SDL_Surface* raster = rasterise(*aligned, sx, sy)) r.surface = inked(raster, r.offset);
-            if (!r.surface) return;
-            r.opaque = opaqueRect(r.surface);
-            if (format && format != r.surface->format->format) {
-                SDL_Surface* native = SDL_ConvertSurfaceFormat(r.surface, format, 0);
-                SDL_FreeSurface(r.surface);
-                r.surface = native;
-            }
+        [&r, g, box = r.box, sx = sx_, sy = sy_, format = textureFormat_] {
+            if (SDL_Surface* raster = rasterise(g, box, sx, sy)) r.surface = inked(raster, format, r.offset, r.opaque);
         },
         urgent);
     return r;
@@ -179,8 +196,14 @@ Canvas::Texture* Canvas::graphic(const Graphic& g, const Matrix& global) {
     if (it != graphics_.end() && covers(it->second, g, global)) return &it->second;
     Raster& r = ask(g, global, true);
     r.job->finish();
+    return &texture(g, r);
+}
+
+// The raster, made, as a texture; the raster goes.
+Canvas::Texture& Canvas::texture(const Graphic& g, Raster& r) {
     Texture t;
     t.box = r.box;
+    t.wanted = r.wanted;
     if (r.surface) {
         t.w = r.surface->w, t.h = r.surface->h;
         t.offset = r.offset;
@@ -188,7 +211,24 @@ Canvas::Texture* Canvas::graphic(const Graphic& g, const Matrix& global) {
         t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
     }
     dropRaster(g.id);
-    return &keep(graphics_, g.id, t);
+    return keep(graphics_, g.id, t);
+}
+
+void Canvas::upload() {
+    const double limit = kUploadScreens * double(w_) * double(h_) * 4;
+    double made = 0;
+    std::vector<std::uint64_t> done;
+    for (auto& [id, r] : rasters_)
+        if (r.job->done()) done.push_back(id);
+    for (auto id : done) {
+        if (made >= limit) break;
+        auto it = rasters_.find(id);
+        Raster& r = it->second;
+        made += double(r.surface ? std::size_t(r.surface->w) * std::size_t(r.surface->h) * 4 : 0);
+        Graphic key;
+        key.id = id;
+        texture(key, r);
+    }
 }
 
 // Whether a texture made of a part of a graphic still holds all the stage shows of it.
@@ -306,6 +346,7 @@ void Canvas::fitOutput() {
     dropTextures();
     w_ = w, h_ = h;
     sx_ = w / Stage::kWidth, sy_ = h / Stage::kHeight;
+    budget_ = fixedBudget_ ? fixedBudget_ : std::size_t(kBudgetScreens * double(w) * double(h) * 4);
 }
 
 bool Canvas::ready(const DrawList& list) {
@@ -383,20 +424,19 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
     for (size_t i = first; i < placed.size(); ++i) put(*placed[i].t, placed[i].k, placed[i].alpha, placed[i].cover);
     drawn_ = int(placed.size() - first);
     skipped_ = int(first);
-    lookAhead(list);
-    lookAhead(ahead);
+    lookAhead(list, true);
+    lookAhead(ahead, false);
     evict();
 }
 
-void Canvas::lookAhead(const DrawList& ahead) {
+void Canvas::lookAhead(const DrawList& ahead, bool shown) {
     for (auto& item : ahead) {
         if (!item.graphic) continue;
         const Graphic& g = *item.graphic;
-        // Hit masks are small and kept with the art: every one is made ahead of its tap.
-        if (masksAsked_.insert(g.id).second) {
-            auto mask = std::make_shared<Graphic>(g);
-            workers_.add([mask] { mask->makeMask(); }, false);
-        }
+        // Hit masks are small and go with the art: every one is made ahead of its tap,
+        // those of the screen shown first. Until one is made, the shapes answer.
+        if (!g.maskReady() && masksAsked_.insert(g.id).second)
+            workers_.add([mask = g] { mask.makeMask(); }, shown);
         if (auto it = graphics_.find(g.id); it != graphics_.end()) {
             it->second.wanted = draws_;
         } else if (auto r = rasters_.find(g.id); r != rasters_.end()) {
@@ -450,6 +490,7 @@ void Canvas::evict() {
         SDL_DestroyTexture(oldest->second.texture);
         cache->erase(oldest);
     }
+    if (release_) masksAsked_.clear();
     release_ = false;
 }
 

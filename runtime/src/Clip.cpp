@@ -1,5 +1,7 @@
 #include "fr/Clip.h"
 
+#include <algorithm>
+
 #include "fr/Classes.h"
 #include "fr/Stage.h"
 #include "fr/TextField.h"
@@ -160,6 +162,20 @@ void Clip::advance() {
         if (auto* c = dynamic_cast<Clip*>(children_[i].object.get())) c->advance();
 }
 
+bool Clip::anyPlaying() const {
+    if (playing_) return true;
+    for (auto& e : children_)
+        if (auto* c = dynamic_cast<const Clip*>(e.object.get()); c && c->anyPlaying()) return true;
+    return false;
+}
+
+bool Clip::anyPending() const {
+    if (setupPending_) return true;
+    for (auto& e : children_)
+        if (auto* c = dynamic_cast<const Clip*>(e.object.get()); c && hasPresent(*c) && c->anyPending()) return true;
+    return false;
+}
+
 DisplayObject* Clip::find(const std::string& name) const {
     for (auto& e : children_)
         if (!name.empty() && e.object && e.object->name == name) return e.object.get();
@@ -262,12 +278,25 @@ void Clip::collect(DrawList& out, const Matrix& global, double parentAlpha) cons
     });
 }
 
-void Clip::collectHidden(DrawList& out, const Matrix& global) const {
+void Clip::collectHidden(DrawList& near, DrawList& far, const Matrix& global,
+                         const std::vector<const DisplayObject*>& soon) const {
     forEachShown([&](const Shown& s) {
         if (!s.object) return;
         Matrix m = global * s.object->matrix();
-        if (!s.object->visible) s.object->collect(out, m, 1);
-        else if (auto* c = dynamic_cast<const Clip*>(s.object)) c->collectHidden(out, m);
+        if (!s.object->visible) {
+            const bool next = std::find(soon.begin(), soon.end(), s.object) != soon.end();
+            s.object->collect(next ? near : far, m, 1);
+        } else if (auto* c = dynamic_cast<const Clip*>(s.object)) {
+            c->collectHidden(near, far, m, soon);
+        }
+    });
+}
+
+void Clip::collectLeads(std::vector<const DisplayObject*>& out) const {
+    forEachShown([&](const Shown& s) {
+        if (!s.object || !s.object->visible) return;
+        if (s.object->leadsTo) out.push_back(s.object->leadsTo);
+        if (auto* c = dynamic_cast<const Clip*>(s.object)) c->collectLeads(out);
     });
 }
 

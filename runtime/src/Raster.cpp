@@ -1,9 +1,13 @@
 #include "fr/Raster.h"
 
+#include <cctype>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
 
 #include <SDL_image.h>
+
+#include "fr/Stage.h"
 
 namespace fr {
 
@@ -11,63 +15,111 @@ namespace {
 // A raster no screen needs: bad art would otherwise ask for gigabytes.
 constexpr double kMostPixels = 8192.0 * 8192.0;
 constexpr double kWidest = 16384;
-// Hit masks are kept for the life of the art: a few megabytes at most each.
-constexpr double kMaskSide = 2048;
+// A mask covers what a stage can show of its graphic, and a screen's width around it:
+// anything farther out is answered by the shapes.
+constexpr Box kMaskReach = {-Stage::kWidth, -Stage::kHeight, 3 * Stage::kWidth, 3 * Stage::kHeight};
+// A fingertip is tens of units wide: a big graphic gets a point every two units, a
+// small one (an icon, a button) one a unit.
+constexpr double kFingerUnits = 2;
+constexpr double kFineSide = 512;
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+Box intersect(const Box& a, const Box& b) {
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.x + a.w, b.x + b.w), bt = std::min(a.y + a.h, b.y + b.h);
+    return r > l && bt > t ? Box{l, t, r - l, bt - t} : Box{};
+}
+
+// Replaces the value of every attribute named `name` (as serialised: ` name="...."`).
+void setEvery(std::string& text, const char* name, const char* value) {
+    const std::string key = std::string(" ") + name + "=\"";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const size_t from = at + key.size(), to = text.find('"', from);
+        if (to == std::string::npos) return;
+        text.replace(from, to - from, value);
+    }
+}
 }  // namespace
 
-SDL_Surface* rasterise(const Graphic& g, double sx, double sy, bool forHit) {
-    if (g.bounds.empty()) return nullptr;
-    const double fw = std::ceil(g.bounds.w * sx), fh = std::ceil(g.bounds.h * sy);
+SDL_Surface* rasterise(const Graphic& g, const Box& box, double sx, double sy, bool forHit) {
+    if (box.empty() || !g.svg) return nullptr;
+    const double fw = std::ceil(box.w * sx), fh = std::ceil(box.h * sy);
     if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return nullptr;
     int w = std::max(1, int(fw));
     int h = std::max(1, int(fh));
-    std::ostringstream doc;
-    doc.precision(10);
-    doc << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\""
-        << g.bounds.x << ' ' << g.bounds.y << ' ' << w / sx << ' ' << h / sy
-        << "\" preserveAspectRatio=\"none\">" << g.defs << (forHit ? g.hitSvg : g.svg) << "</svg>";
-    std::string text = doc.str();
+    const std::string hit = forHit ? g.hitSvg() : std::string();
+    const std::string& body = forHit ? hit : *g.svg;
+    std::string text;
+    text.reserve(body.size() + (g.defs ? g.defs->size() : 0) + 200);
+    text += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+            "\" viewBox=\"" + number(box.x) + ' ' + number(box.y) + ' ' + number(w / sx) + ' ' + number(h / sy) +
+            "\" preserveAspectRatio=\"none\">";
+    if (g.defs) text += *g.defs;
+    text += body;
+    text += "</svg>";
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
 }
 
-namespace {
-// One pixel per design unit, or coarser for a drawing too large for that.
-double maskScale(const Box& bounds) { return std::min(1.0, (kMaskSide - 1) / std::max(bounds.w, bounds.h)); }
-}  // namespace
+std::string Graphic::hitSvg() const {
+    std::string text = svg ? *svg : std::string();
+    for (const char* name : {"opacity", "fill-opacity", "stroke-opacity"}) setEvery(text, name, "1");
+    // Opacities inside a style attribute, as a style writes them.
+    for (const char* name : {"opacity:", "fill-opacity:", "stroke-opacity:"}) {
+        const size_t len = std::strlen(name);
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) continue;
+            size_t to = text.find_first_of(";\"", at + len);
+            if (to == std::string::npos) break;
+            text.replace(at + len, to - at - len, "1");
+        }
+    }
+    return text;
+}
 
 void Graphic::makeMask() const {
     std::call_once(mask->made, [this] {
-        const double scale = maskScale(bounds);
-        SDL_Surface* s = rasterise(*this, scale, scale, true);
-        if (!s) return;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        if (!rgba) return;
-        mask->w = rgba->w;
-        mask->h = rgba->h;
-        // A bit a point: the masks of every scene visited stay with the art.
-        mask->bits.assign((size_t(mask->w) * size_t(mask->h) + 7) / 8, 0);
-        for (int y = 0; y < mask->h; ++y) {
-            auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < mask->w; ++x) {
-                const size_t at = size_t(y) * size_t(mask->w) + size_t(x);
-                if (row[x * 4 + 3] > 0) mask->bits[at / 8] |= Uint8(1u << (at % 8));
+        Box box = intersect(bounds, kMaskReach);
+        const double scale = std::max(box.w, box.h) <= kFineSide ? 1 : 1 / kFingerUnits;
+        if (SDL_Surface* s = rasterise(*this, box, scale, scale, true)) {
+            if (SDL_LockSurface(s) == 0 && s->format->BytesPerPixel == 4) {
+                const Uint32 alpha = s->format->Amask;
+                std::vector<std::uint8_t> bits((size_t(s->w) * size_t(s->h) + 7) / 8, 0);
+                for (int y = 0; y < s->h; ++y) {
+                    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                    for (int x = 0; x < s->w; ++x) {
+                        const size_t at = size_t(y) * size_t(s->w) + size_t(x);
+                        if (row[x] & alpha) bits[at / 8] |= Uint8(1u << (at % 8));
+                    }
+                }
+                mask->bits = std::move(bits);
+                mask->w = s->w, mask->h = s->h;
+                mask->box = box;
+                mask->scale = scale;
+                SDL_UnlockSurface(s);
             }
+            SDL_FreeSurface(s);
         }
-        SDL_FreeSurface(rgba);
+        mask->ready.store(true, std::memory_order_release);
     });
 }
 
 bool Graphic::hit(Point p) const {
-    makeMask();
-    const double scale = maskScale(bounds);
-    const double mx = std::floor((p.x - bounds.x) * scale), my = std::floor((p.y - bounds.y) * scale);
-    if (!(mx >= 0 && my >= 0 && mx < mask->w && my < mask->h)) return false;
-    const size_t at = size_t(my) * size_t(mask->w) + size_t(mx);
-    return (mask->bits[at / 8] >> (at % 8) & 1) != 0;
+    if (maskReady() && mask->box.contains(p)) {
+        const double mx = std::floor((p.x - mask->box.x) * mask->scale), my = std::floor((p.y - mask->box.y) * mask->scale);
+        if (!(mx >= 0 && my >= 0 && mx < mask->w && my < mask->h)) return false;
+        const size_t at = size_t(my) * size_t(mask->w) + size_t(mx);
+        return (mask->bits[at / 8] >> (at % 8) & 1) != 0;
+    }
+    std::call_once(mask->outlined, [this] { mask->shape = std::make_unique<const HitShape>(svg ? *svg : std::string()); });
+    return mask->shape->contains(p);
 }
 
 }  // namespace fr

@@ -116,9 +116,13 @@ bool Runtime::render(bool force, bool waitForRasters) {
     if (!canvas_) return false;  // no renderer since the device was lost
     DrawList list = stage_.drawList();
     std::uint64_t sig = Canvas::signature(list);
+    waiting_ = false;
     if (!force && sig == lastSignature_ && framesDrawn_ > 0) return false;
     placeStage();
-    if (!waitForRasters && !canvas_->ready(list)) return false;
+    if (!waitForRasters && !canvas_->ready(list)) {
+        waiting_ = true;
+        return false;
+    }
     lastSignature_ = sig;
     canvas_->draw(list, stage_.hiddenList());
     if (window_) SDL_RenderPresent(renderer_);
@@ -226,7 +230,10 @@ void Runtime::handleEvents() {
 bool Runtime::present() {
     if (background_) return false;
     // A window never waits for a raster; headless, every picture is whole.
-    if (!render(redraw_, !window_)) return false;
+    if (!render(redraw_, !window_)) {
+        canvas_->upload();
+        return false;
+    }
     redraw_ = false;
     return true;
 }
@@ -235,12 +242,21 @@ void Runtime::run() {
     Uint64 last = SDL_GetTicks64();
     render(true);
     while (!stage_.quitRequested()) {
-        double toNextFrame = Stage::kFrameMs - std::fmod(stage_.now(), Stage::kFrameMs);
-        SDL_WaitEventTimeout(nullptr, std::max(1, int(toNextFrame)));
+        // Asleep until an event comes or the clock has something due: each frame while
+        // something animates, a timer's time, or a frame later while a screen waits for
+        // its rasters or textures are still to be made.
+        const bool animating = stage_.animating();
+        const double due = stage_.untilDue();
+        int wait = due < 0 ? kLongestSleepMs : std::clamp(int(std::ceil(due)), 1, kLongestSleepMs);
+        if (waiting_ || (canvas_ && canvas_->busy())) wait = std::min(wait, int(Stage::kFrameMs));
+        SDL_WaitEventTimeout(nullptr, wait);
         handleEvents();
         Uint64 now = SDL_GetTicks64();
+        // A stall does not make an animation jump; at rest the clock catches up at once.
+        Uint64 step = now - last;
+        if (animating) step = std::min<Uint64>(step, 100);
         try {
-            stage_.advance(double(std::min<Uint64>(now - last, 100)));
+            stage_.advance(double(step));
         } catch (const std::exception& ex) {
             logError(ex.what());
         }

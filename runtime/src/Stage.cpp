@@ -113,6 +113,16 @@ void Stage::advanceFrames(int n) {
     for (int i = 0; i < n; ++i) advance(double(frames_ + 1) * kFrameMs - now_);
 }
 
+bool Stage::animating() const { return !ticks_.empty() || root_->anyPlaying() || root_->anyPending(); }
+
+double Stage::untilDue() const {
+    double due = -1;
+    if (animating()) due = double(frames_ + 1) * kFrameMs - now_;
+    for (auto& t : timers_)
+        if (due < 0 || t.due - now_ < due) due = std::max(0.0, t.due - now_);
+    return due;
+}
+
 void Stage::frame() {
     settle();
     root_->advance();
@@ -228,9 +238,12 @@ void Stage::key(Key k) {
 }
 
 DrawList Stage::hiddenList() const {
-    DrawList out;
-    root_->collectHidden(out, root_->matrix());
-    return out;
+    std::vector<const DisplayObject*> soon;
+    root_->collectLeads(soon);
+    DrawList near, far;
+    root_->collectHidden(near, far, root_->matrix(), soon);
+    near.insert(near.end(), far.begin(), far.end());
+    return near;
 }
 
 DrawList Stage::drawList() const {

@@ -1,6 +1,9 @@
 #include "fr/Workers.h"
 
 #include <algorithm>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace fr {
 
@@ -54,6 +57,13 @@ Workers::~Workers() {
 
 int Workers::threadsForThisMachine() {
     int cores = int(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    // The cores this process may run on: a phone's scheduler or `taskset` may give it
+    // fewer than the machine has, and threads beyond them only take turns.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
     return std::clamp(cores - 1, 1, 4);
 }
 

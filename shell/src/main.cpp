@@ -134,8 +134,11 @@ void main::showWindow(const std::string& name, bool replace, WindowArgs args, bo
 void main::removeWindow(const std::string& name) {
     DisplayObject* gone = name.empty() ? (numChildren() ? &childAt(numChildren() - 1) : nullptr) : childNamed(name);
     if (!gone) return;
-    // A level that ends takes its pictures with it.
-    if (gone->name == "level") Runtime::get().canvas().release();
+    // A level that ends takes its pictures with it, and the art it read.
+    if (gone->name == "level") {
+        Runtime::get().canvas().release();
+        Runtime::get().art().releaseLevels();
+    }
     removeChild(*gone);
 }
 

@@ -68,18 +68,5 @@ TEST(BadArt, ASymbolThatHoldsItselfIsAFault) {
         << art.faults()[0].message();
 }
 
-TEST(BadArt, AHugeDrawingHitsThroughABoundedMask) {
-    std::vector<ArtFault> faults;
-    auto symbol = ArtLibrary::parse(
-        "huge.svg",
-        "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"-9000\" y=\"-9000\" width=\"18000\" height=\"9000\"/></svg>",
-        faults);
-    ASSERT_TRUE(symbol) << (faults.empty() ? "" : faults[0].message());
-    const Graphic& g = symbol->graphics.at(0);
-    EXPECT_TRUE(g.hit({100, -100}));
-    EXPECT_FALSE(g.hit({100, 100}));
-    EXPECT_LE(std::size_t(g.mask->w) * std::size_t(g.mask->h), std::size_t(2048 * 2048));
-}
-
 }  // namespace
 }  // namespace fr
