@@ -1,7 +1,20 @@
-// The benchmark table: start-up with fifteen levels of art, first visits and taps at a
-// phone's screen, a window's frame, text layout, peak memory and the package, each figure
-// also as a ratio to one reference measured in the same run: a full-screen blended copy
-// at 960 x 540 in the software renderer (a byte for sizes and memory: one 960 x 540 screen).
+// The benchmark table: each figure measured the way a player meets it, and also as a ratio
+// to one reference measured in the same run: a full-screen blended copy at 960 x 540 in
+// the software renderer (a byte for sizes and memory: one 960 x 540 screen).
+//
+//   start        from exec to the first presented frame of the game in a real window,
+//                stamped by a preloaded library; headless when there is no display,
+//                and then it says so
+//   first visit  each level fresh: from the tap (the scene shown) to the frame that shows
+//                it, with a player's pause between taps and no waiting for the workers
+//   first tap    the first hit test on a scene just entered, before any frame
+//   memory       a process that draws every scene of all fifteen levels, at a phone's
+//                screen and at the design size; what it holds on the title before and after
+//   level start  each level in a fresh process: from showLevel to its first frame drawn
+//   package      the binary, the assets and the libraries a phone package carries, deflated
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +26,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
+#include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -21,11 +35,12 @@
 
 #include "BuildSettings.h"
 #include "GameHost.h"
-#include "fr/Assets.h"
-#include "fr/Classes.h"
 #include "fr/TextField.h"
+#include "fr/Workers.h"
 #include "fr/main.h"
 #include "fr/simpleLevel.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -35,9 +50,14 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-double median(std::vector<double> v) {
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spread(std::vector<double> v) {
+    if (v.empty()) return {};
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return {v.front(), v[v.size() / 2], v.back()};
 }
 
 double timeMs(int runs, const std::function<void()>& f) {
@@ -47,7 +67,7 @@ double timeMs(int runs, const std::function<void()>& f) {
         f();
         times.push_back(msSince(t0));
     }
-    return median(times);
+    return spread(times).median;
 }
 
 // One full-screen blended copy at 960 x 540, the unit of every time below.
@@ -80,120 +100,156 @@ fs::path scratch() {
     return p;
 }
 
-// The package with the art of all fifteen levels: a level not written yet is a copy of a
-// written one, each symbol renamed so that the names stay unique.
-fs::path fifteenLevels(const fs::path& into) {
-    fs::path root = into / "fifteen";
-    fs::copy(fr::build::assetRoot, root, fs::copy_options::recursive);
-    std::vector<fs::path> written;
-    auto folder = [&](int n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level%02d", n);
-        return root / "art" / "levels" / name;
-    };
-    auto svgs = [](const fs::path& f) {
-        std::vector<fs::path> out;
-        if (fs::is_directory(f))
-            for (auto& e : fs::directory_iterator(f))
-                if (e.path().extension() == ".svg") out.push_back(e.path());
-        return out;
-    };
-    for (int n = 1; n <= 15; ++n)
-        if (!svgs(folder(n)).empty()) written.push_back(folder(n));
-    for (int n = 1, k = 0; n <= 15 && !written.empty(); ++n) {
-        if (!svgs(folder(n)).empty()) continue;
-        fs::create_directories(folder(n));
-        for (auto& f : svgs(written[size_t(k) % written.size()]))
-            fs::copy_file(f, folder(n) / (f.stem().string() + "_standin" + std::to_string(n) + ".svg"));
-        ++k;
-    }
-    std::vector<std::string> index;
-    for (auto& e : fs::recursive_directory_iterator(root / "art"))
-        if (e.path().extension() == ".svg") index.push_back(fs::relative(e.path(), root).generic_string());
-    std::sort(index.begin(), index.end());
-    std::ofstream out(root / fr::AssetIndex::kFile);
-    for (auto& line : index) out << line << "\n";
-    return root;
-}
-
-fr::RuntimeOptions optionsAt(const fs::path& store, int w, int h, const fs::path& assets = fr::build::assetRoot) {
+fr::RuntimeOptions optionsAt(const fs::path& store, int w, int h) {
     fr::RuntimeOptions o = fr::appRuntimeOptions(true, store);
-    o.assets = {assets};
     o.width = w, o.height = h;
     return o;
 }
 
 fr::simpleLevel& level() { return dynamic_cast<fr::simpleLevel&>(fr::main::inst->clip("level")); }
 
-int writtenLevels() {
-    int n = 0;
-    while (n < 15 && fr::Classes::has(fr::simpleLevel::sceneClass(n, 0))) ++n;
-    return n;
-}
-
-// Every scene of the first `levels` levels shown in turn, the player's second or so in each
-// given to the workers.
-void visitEveryScene(fr::Runtime& runtime, int levels, const std::function<void(double block, double tap)>& each = nullptr) {
-    for (int l = 0; l < levels; ++l) {
-        fr::main::inst->showLevel(l);
-        runtime.stage().settle();
-        runtime.render();
-        for (size_t s = 0; s < level().scenesArray.size(); ++s) {
-            runtime.canvas().settle();
-            level().showScene(int(s));
-            runtime.stage().settle();
-            // The window's way: a screen that is not ready is tried again next turn.
-            double block = 0;
-            for (bool drawn = false; !drawn;) {
-                auto t0 = Clock::now();
-                drawn = runtime.render(true, false);
-                block = std::max(block, msSince(t0));
-                if (!drawn) SDL_Delay(2);
-            }
-            auto t0 = Clock::now();
-            runtime.stage().targetAt({480, 270});
-            runtime.stage().targetAt({200, 400});
-            if (each) each(block, msSince(t0));
-        }
+// The game headless at w x h on a fresh store, on its title.
+struct Session {
+    fs::path store = scratch();
+    fr::Runtime runtime;
+    Session(int w, int h) : runtime(optionsAt(store, w, h)) {
+        fr::startGame(runtime, {2});
+        runtime.render(true);
     }
+    ~Session() {
+        fr::stopGame(runtime);
+        fs::remove_all(store);
+    }
+    // One turn of the window's loop a frame long: the clock, then the screen if it changed.
+    void turn() {
+        auto t0 = Clock::now();
+        runtime.stage().advance(fr::Stage::kFrameMs);
+        runtime.present();
+        double left = fr::Stage::kFrameMs - msSince(t0);
+        if (left > 0) SDL_Delay(Uint32(left));
+    }
+    // A player's pause, the loop running.
+    void pause(double ms) {
+        for (double t = 0; t < ms; t += fr::Stage::kFrameMs) turn();
+    }
+};
+
+// The resident bytes of this process now, in MB.
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-// In a process of its own: the peak memory of a session at w x h visiting every scene of
-// the first `levels` levels, in kilobytes.
-long sessionPeakKb(int w, int h, int levels) {
+// Runs `f` in a process of its own, forked while this one has no threads; returns what it
+// wrote, a few numbers.
+std::vector<double> inChild(const std::function<std::vector<double>()>& f, size_t count) {
     int out[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0) return {};
     pid_t child = fork();
     if (child == 0) {
         close(out[0]);
-        long kb = -1;
-        {
-            auto store = scratch();
-            fr::Runtime runtime(optionsAt(store, w, h));
-            fr::startGame(runtime, {2});
-            runtime.render(true);
-            visitEveryScene(runtime, levels);
-            fr::stopGame(runtime);
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            kb = usage.ru_maxrss;
-            fs::remove_all(store);
-        }
-        if (write(out[1], &kb, sizeof kb) != sizeof kb) _exit(1);
+        std::vector<double> v = f();
+        v.resize(count);
+        if (write(out[1], v.data(), count * sizeof(double)) != ssize_t(count * sizeof(double))) _exit(1);
         _exit(0);
     }
     close(out[1]);
-    long kb = -1;
-    if (read(out[0], &kb, sizeof kb) != sizeof kb) kb = -1;
+    std::vector<double> v(count, -1);
+    if (read(out[0], v.data(), count * sizeof(double)) != ssize_t(count * sizeof(double))) v.assign(count, -1);
     close(out[0]);
     waitpid(child, nullptr, 0);
-    return kb;
+    return v;
+}
+
+// Peak memory drawing every scene of every level at w x h, and the resident memory on the
+// title before and after, in MB.
+std::vector<double> memoryOfTheWholeGame(int w, int h) {
+    return inChild(
+        [w, h] {
+            Session s(w, h);
+            s.pause(500);
+            double titleBefore = residentMb();
+            for (int l = 0; l < 15; ++l) {
+                fr::main::inst->showLevel(l);
+                s.runtime.stage().settle();
+                s.runtime.render();
+                for (size_t k = 1; k < level().scenesArray.size(); ++k) {
+                    level().showScene(int(k));
+                    s.runtime.stage().settle();
+                    s.runtime.render();
+                }
+            }
+            fr::main::inst->showWindow("cover", true, {}, false);
+            s.runtime.stage().settle();
+            s.pause(500);
+            double titleAfter = residentMb();
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return std::vector<double>{double(usage.ru_maxrss) / 1024.0, titleBefore, titleAfter};
+        },
+        3);
+}
+
+// From showLevel to the level's first frame drawn, in a fresh process.
+double levelStartMs(int l) {
+    return inChild(
+               [l] {
+                   Session s(2400, 1080);
+                   auto t0 = Clock::now();
+                   fr::main::inst->showLevel(l);
+                   s.runtime.stage().settle();
+                   s.runtime.render(true);
+                   return std::vector<double>{msSince(t0)};
+               },
+               1)
+        .front();
+}
+
+bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+// From exec to the first presented frame of the game in a window, in ms; -1 when it failed.
+double startInWindowMs() {
+    auto store = scratch();
+    const std::string stamp = (store / "stamp").string();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
+    env.push_back(std::string("LD_PRELOAD=") + FR_PRESENT_STAMP);
+    env.push_back("FR_PRESENT_STAMP=" + stamp);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string binary = FR_GAME_BINARY, window = "--window", storeFlag = "--store", storeDir = store.string();
+    char* argv[] = {binary.data(), window.data(), storeFlag.data(), storeDir.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    timespec t0{};
+    clock_gettime(CLOCK_MONOTONIC, &t0);
+    pid_t child = 0;
+    double ms = -1;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv, envp.data()) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        long long at = 0;
+        if (FILE* in = std::fopen(stamp.c_str(), "r")) {
+            if (std::fscanf(in, "%lld", &at) != 1) at = 0;
+            std::fclose(in);
+        }
+        if (at > 0) ms = double(at - (static_cast<long long>(t0.tv_sec) * 1000000000LL + t0.tv_nsec)) / 1e6;
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    fs::remove_all(store);
+    return ms;
 }
 
 // The package's bytes, raw and as a package stores them: each file deflated, as a zip does.
-std::pair<double, double> packageBytes(const fs::path& binary) {
+struct Package {
     double raw = 0, packed = 0;
-    auto add = [&](const fs::path& file) {
+    void add(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         uLongf size = compressBound(uLong(bytes.size()));
@@ -201,27 +257,40 @@ std::pair<double, double> packageBytes(const fs::path& binary) {
         compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), uLong(bytes.size()), 9);
         raw += double(bytes.size());
         packed += double(std::min<std::size_t>(size, bytes.size()));
-    };
-    add(binary);
-    for (auto& e : fs::recursive_directory_iterator(fr::build::assetRoot))
-        if (e.is_regular_file() && e.path().filename().string()[0] != '.') add(e.path());
-    return {raw, packed};
-}
+    }
+};
 
-std::string sharedLibraries(const fs::path& binary) {
-    std::string out;
+// The shared libraries of the binary that an Android package carries beside the game: SDL
+// and its image, font and sound libraries with the codecs the assets need, the XML reader
+// and the C++ library. The system's own (libc, libm, the dynamic loader) are on the phone.
+std::vector<fs::path> phoneLibraries(const fs::path& binary, std::string& names) {
+    static const char* carried[] = {"libSDL2-2.0", "libSDL2_image", "libSDL2_ttf", "libSDL2_mixer", "libpugixml", "libstdc++",
+                                    "libgcc_s",    "libfreetype",   "libharfbuzz", "libpng16",      "libz.",      "libvorbisfile",
+                                    "libvorbis.",  "libogg"};
+    std::vector<fs::path> out;
     if (FILE* p = popen(("ldd " + binary.string()).c_str(), "r")) {
         char line[512];
         while (fgets(line, sizeof line, p)) {
-            std::string name = line;
-            name = name.substr(name.find_first_not_of(" \t"));
-            name = name.substr(0, name.find(' '));
-            if (name.find("linux-vdso") == std::string::npos && name.find('\n') == std::string::npos)
-                out += (out.empty() ? "" : " ") + name;
+            std::string l = line;
+            size_t arrow = l.find("=> ");
+            if (arrow == std::string::npos) continue;
+            std::string path = l.substr(arrow + 3, l.find(" (") - arrow - 3);
+            std::string name = fs::path(path).filename().string();
+            for (const char* c : carried)
+                if (name.rfind(c, 0) == 0) {
+                    out.push_back(path);
+                    names += (names.empty() ? "" : " ") + name;
+                }
         }
         pclose(p);
     }
     return out;
+}
+
+int allowedCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : int(std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -231,69 +300,83 @@ int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<Row> rows;
     const double screenBytes = 960.0 * 540 * 4;
-    // Memory first, while this process has no threads to lose in its children.
-    long titleKb = sessionPeakKb(2400, 1080, 0);
-    long threeKb = sessionPeakKb(2400, 1080, 3);
+    const double screenMb = screenBytes / 1048576;
+    // The processes of their own first, while this one has no threads to lose in them.
+    auto phone = memoryOfTheWholeGame(2400, 1080);
+    auto design = memoryOfTheWholeGame(960, 540);
+    std::vector<double> levelStarts;
+    for (int l = 0; l < 15; ++l) levelStarts.push_back(levelStartMs(l));
     SDL_Init(0);
     const double ref = referenceMs();
-    auto work = scratch();
-    fs::path fifteen = fifteenLevels(work);
 
-    std::vector<double> starts;
-    for (int i = 0; i < 7; ++i) {
-        auto store = scratch();
-        {
+    if (hasDisplay()) {
+        unsetenv("SDL_VIDEODRIVER");
+        std::vector<double> starts;
+        for (int i = 0; i < 9; ++i)
+            if (double ms = startInWindowMs(); ms > 0) starts.push_back(ms);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        Spread s = spread(starts);
+        rows.push_back({"start: exec to the first presented title frame, real window (median)", s.median, "ms", ref,
+                        "at most 120 ms"});
+        rows.push_back({"start: the same, slowest of " + std::to_string(starts.size()), s.max, "ms", ref, ""});
+    } else {
+        std::vector<double> starts;
+        for (int i = 0; i < 7; ++i) {
             auto t0 = Clock::now();
-            fr::Runtime runtime(optionsAt(store, 960, 540, fifteen));
-            fr::startGame(runtime, {2});
-            runtime.render(true);
+            Session s(960, 540);
             starts.push_back(msSince(t0));
-            fr::stopGame(runtime);
         }
-        fs::remove_all(store);
+        rows.push_back({"start: HEADLESS (no display), runtime made to the first title frame drawn offscreen",
+                        spread(starts).median, "ms", ref, "at most 120 ms in a window"});
     }
-    double start = median(starts);
-    rows.push_back({"start to the first title frame, fifteen levels of art", start, "ms", ref, "no later than before"});
-    double readAll = timeMs(3, [&] {
-        fr::Assets::setRoots({fifteen});
-        fr::ArtLibrary art(fr::AssetIndex::read().under("art"));
-        art.readAll();
-    });
-    rows.push_back({"reading all fifteen levels' art (left out of the start)", readAll, "ms", ref, ""});
 
     {
-        auto store = scratch();
-        fr::Runtime runtime(optionsAt(store, 2400, 1080));
-        fr::startGame(runtime, {2});
-        runtime.render(true);
-        const int levels = writtenLevels();
-        double block = 0, tap = 0;
-        int scenes = 0;
-        visitEveryScene(runtime, levels, [&](double b, double t) {
-            block = std::max(block, b);
-            tap = std::max(tap, t);
-            ++scenes;
-        });
-        rows.push_back({"longest main-thread block of a first visit at 2400x1080 (" + std::to_string(scenes) + " scenes, " +
-                            std::to_string(levels) + " levels)",
-                        block, "ms", ref, "under 33.3 ms"});
-        rows.push_back({"longest first hit test in a scene at 2400x1080", tap, "ms", ref, ""});
-        double setUp = 0;
-        for (int l = 0; l < levels; ++l) {
-            setUp = std::max(setUp, timeMs(1, [&] {
-                fr::main::inst->showLevel(l);
-                runtime.stage().settle();
-            }));
+        std::vector<double> visits, taps;
+        for (int l = 0; l < 15; ++l) {
+            Session s(2400, 1080);
+            fr::main::inst->showLevel(l);
+            s.runtime.stage().settle();
+            s.runtime.present();
+            for (size_t k = 1; k < level().scenesArray.size(); ++k) {
+                s.pause(500);
+                auto t0 = Clock::now();
+                level().showScene(int(k));
+                s.runtime.stage().settle();
+                // Tapped in the frame it was entered: no mask of it is made yet.
+                auto tap = Clock::now();
+                s.runtime.stage().targetAt({480, 270});
+                s.runtime.stage().targetAt({200, 400});
+                taps.push_back(msSince(tap));
+                while (!s.runtime.present()) SDL_Delay(1);
+                visits.push_back(msSince(t0));
+            }
         }
-        rows.push_back({"longest level start (art read, scenes built and set up)", setUp, "ms", ref, ""});
-
+        Spread v = spread(visits), t = spread(taps);
+        const std::string scenes = std::to_string(visits.size()) + " scenes";
+        rows.push_back({"first visit at 2400x1080, tap to scene shown (median, " + scenes + ")", v.median, "ms", ref, ""});
+        rows.push_back({"first visit at 2400x1080, tap to scene shown (slowest)", v.max, "ms", ref, "at most 50 ms"});
+        rows.push_back({"first tap on a scene just entered, two hit tests (slowest)", t.max, "ms", ref, "at most 5 ms"});
+    }
+    {
+        Session s(2400, 1080);
         fr::main::inst->showLevel(0);
-        runtime.stage().settle();
+        s.runtime.stage().settle();
         fr::main::inst->showWindow("how", false, {}, false);
-        runtime.stage().settle();
-        runtime.render(true);
-        rows.push_back({"how-to-play frame over a level at 2400x1080", timeMs(31, [&] { runtime.render(true); }), "ms", ref,
-                        "under half of before"});
+        s.runtime.stage().settle();
+        s.runtime.render(true);
+        rows.push_back({"how-to-play frame over a level at 2400x1080, drawn again", timeMs(31, [&] { s.runtime.render(true); }),
+                        "ms", ref, "under 33.3 ms"});
+    }
+    Spread starts = spread(levelStarts);
+    rows.push_back({"level start in a fresh process, showLevel to its first frame at 2400x1080 (median)", starts.median, "ms", ref, ""});
+    rows.push_back({"level start, the same (slowest of 15)", starts.max, "ms", ref, ""});
+    rows.push_back({"peak memory, all fifteen levels drawn at 2400x1080", phone[0], "MB", screenMb, "at most 120 MiB"});
+    rows.push_back({"peak memory, all fifteen levels drawn at 960x540", design[0], "MB", screenMb, "at most 80 MiB"});
+    rows.push_back({"resident on the title at 2400x1080, before the levels", phone[1], "MB", screenMb, ""});
+    rows.push_back({"resident on the title at 2400x1080, after fifteen levels", phone[2], "MB", screenMb, "within 10 MiB of before"});
+    rows.push_back({"resident on the title at 960x540, before the levels", design[1], "MB", screenMb, ""});
+    rows.push_back({"resident on the title at 960x540, after fifteen levels", design[2], "MB", screenMb, "within 10 MiB of before"});
+    {
         fr::TextField field("点击物品栏中的物品将其选中，它的格子会亮起。再点一次即可放回。", {});
         field.format.size = 17;
         field.format.width = 262;
@@ -305,24 +388,23 @@ int main() {
                             field.layout();
                         }),
                         "ms", ref, ""});
-        fr::stopGame(runtime);
-        fs::remove_all(store);
     }
-    rows.push_back({"peak memory, title only at 2400x1080", titleKb / 1024.0, "MB", screenBytes / 1048576, ""});
-    rows.push_back({"peak memory, every scene of three levels at 2400x1080", threeKb / 1024.0, "MB", screenBytes / 1048576,
-                    "under 150 MB"});
     const fs::path binary = FR_GAME_BINARY;
-    auto [raw, packed] = packageBytes(binary);
-    rows.push_back({"package: binary and assets, as files", raw / 1048576, "MB", screenBytes / 1048576, ""});
-    rows.push_back({"package: binary and assets, deflated as a package holds them", packed / 1048576, "MB", screenBytes / 1048576,
-                    "at most 8 MB"});
-    fs::remove_all(work);
+    Package package;
+    package.add(binary);
+    for (auto& e : fs::recursive_directory_iterator(fr::build::assetRoot))
+        if (e.is_regular_file() && e.path().filename().string()[0] != '.') package.add(e.path());
+    std::string carried;
+    for (auto& lib : phoneLibraries(binary, carried)) package.add(lib);
+    rows.push_back({"package: binary, assets and carried libraries, as files", package.raw / 1048576, "MB", screenMb, ""});
+    rows.push_back({"package: the same deflated, as a package holds them", package.packed / 1048576, "MB", screenMb, "at most 8 MB"});
 
-    std::printf("reference: one full-screen blended copy at 960x540 = %.3f ms; sizes in units of one 960x540 screen (%.2f MB)\n\n",
-                ref, screenBytes / 1048576);
-    std::printf("%-74s %10s %12s  %s\n", "figure", "value", "x reference", "goal");
+    std::printf("reference: one full-screen blended copy at 960x540 = %.3f ms; sizes in units of one 960x540 screen (%.2f MB)\n",
+                ref, screenMb);
+    std::printf("cores this process may use: %d; worker threads: %d\n\n", allowedCores(), fr::Workers::threadsForThisMachine());
+    std::printf("%-84s %10s %12s  %s\n", "figure", "value", "x reference", "goal");
     for (auto& r : rows)
-        std::printf("%-74s %7.2f %-3s %11.2f  %s\n", r.figure.c_str(), r.value, r.unit.c_str(), r.value / r.reference, r.goal.c_str());
-    std::printf("\nshared libraries beside the package: %s\n", sharedLibraries(binary).c_str());
+        std::printf("%-84s %7.2f %-3s %11.2f  %s\n", r.figure.c_str(), r.value, r.unit.c_str(), r.value / r.reference, r.goal.c_str());
+    std::printf("\nlibraries counted in the package: %s\n", carried.c_str());
     return 0;
 }

@@ -54,6 +54,13 @@ struct Graphic {
     std::uint64_t id = 0;      // unique, the key of texture caches
     std::shared_ptr<const std::string> svg;   // fragment with its group context, in the clip's coordinates
     std::shared_ptr<const std::string> defs;  // the file's <defs>, for gradients
+    // Each shape's part of the text with its bounds: a tile of the raster is drawn from
+    // the shapes that reach it alone.
+    struct Piece {
+        std::uint32_t begin, end;
+        Box bounds;
+    };
+    std::shared_ptr<const std::vector<Piece>> pieces;
     Box bounds;                // conservative, in the clip's coordinates
     std::string file;
     int line = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <SDL.h>
 
@@ -19,15 +20,15 @@ namespace fr {
 
 class Canvas {
 public:
-    // What the cached textures and the rasters made ahead may hold, in screens of the
-    // output: a phone's share for one app's pictures at any display size.
+    // What the rasters made ahead, kept packed, may hold, and what the textures may hold,
+    // in screens of the output: a phone's share for one app's pictures at any display
+    // size. A level's every scene packs into a part of the first.
     static constexpr double kBudgetScreens = 6;
-    // Bytes of rasters made ahead that one turn of the loop makes into textures: a
-    // screen's worth, so no frame waits for a level's worth of uploads.
-    static constexpr double kUploadScreens = 1;
+    static constexpr double kTextureScreens = 3;
 
     // Draws into the renderer's viewport, rasterising on `workers` threads (none: all
-    // on the calling thread). A budget of 0 is kBudgetScreens of the output.
+    // on the calling thread). A budget of 0 is the screens above; another is the bytes
+    // that the packed rasters and the textures may each hold.
     Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes = 0);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -44,17 +45,18 @@ public:
     void draw(const DrawList& list, const DrawList& ahead = {});
     // Whether every raster the list shows is made; those that are not are hurried.
     bool ready(const DrawList& list);
-    // Makes textures of rasters made ahead, up to kUploadScreens of them: a turn of the
-    // loop that draws nothing spreads the uploads a screen shown next would need.
-    void upload();
+    // A turn of the loop that draws nothing: rasters made ahead are counted at their
+    // packed size and more are asked for while the budget allows.
+    void prepare(const DrawList& ahead);
     std::size_t budget() const { return budget_; }
-    // Whether rasters are being made or wait to become textures.
-    bool busy() const { return !rasters_.empty(); }
+    // Whether rasters are being made.
+    bool busy() const;
     // After the next draw, drops every texture that draw neither shows nor holds ahead:
     // a level that has ended leaves nothing behind.
     void release() { release_ = true; }
-    // The bytes of the cached textures and of the rasters made ahead.
+    // The bytes of the cached textures and of the packed rasters.
     std::size_t heldBytes() const { return held_ + readyBytes_; }
+    std::size_t textureBytes() const { return held_; }
     // Waits until the worker threads have nothing left to do.
     void settle() { workers_.drain(); }
     // How many items the last draw drew and skipped.
@@ -88,26 +90,31 @@ private:
         long wanted = 0;  // the last draw that held it ahead
         bool smooth = false;  // sampled smoothly however it is placed (hint pictures)
     };
-    // A graphic's raster being made, or made and not yet a texture.
+    // A graphic's raster, being made or made: kept packed, it is made into a texture
+    // again in a few milliseconds whenever the texture has gone.
     struct Raster {
-        SDL_Surface* surface = nullptr;
+        std::vector<Uint32> packed;
+        int w = 0, h = 0;  // 0: nothing inked
         SDL_Rect opaque{};
         SDL_Point offset{};
         Box box;
-        std::size_t bytes = 0;  // as estimated before it was made, then as made
+        std::size_t bytes = 0;  // as estimated before it was made, then as packed
         bool measured = false;
-        long wanted = 0;
+        long used = 0;    // the last draw that showed it
+        long wanted = 0;  // the last draw that held it ahead
         std::shared_ptr<Workers::Job> job;
     };
     Texture* graphic(const Graphic& g, const Matrix& global);
-    bool covers(const Texture& t, const Graphic& g, const Matrix& global) const;
+    bool covers(const Box& have, const Graphic& g, const Matrix& global) const;
     Box rasterBox(const Graphic& g, const Matrix& global) const;
     Texture* text(const TextField& t);
     Texture* picture(const Picture& p);
     Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);
     Raster& ask(const Graphic& g, const Matrix& global, bool urgent);
-    Texture& texture(const Graphic& g, Raster& r);
+    Texture& texture(const Graphic& g, const Raster& r);
+    void measure(Raster& r);
+    void evictRasters();
     void fitOutput();
     std::size_t estimate(const Box& box) const;
     void lookAhead(const DrawList& ahead, bool shown);
@@ -116,7 +123,8 @@ private:
 
     SDL_Renderer* renderer_;
     Uint32 textureFormat_ = 0;  // the renderer's first format with alpha
-    std::size_t fixedBudget_, budget_ = 0;
+    bool software_ = false;  // the renderer's textures are surfaces in this process
+    std::size_t fixedBudget_, budget_ = 0, textureBudget_ = 0;
     int w_ = 0, h_ = 0;
     double sx_ = 1, sy_ = 1;
     long draws_ = 0;

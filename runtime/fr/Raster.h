@@ -10,4 +10,8 @@ namespace fr {
 // RGBA32; the caller owns the surface. Null when the box is empty or SVG loading fails.
 SDL_Surface* rasterise(const Graphic& graphic, const Box& box, double sx, double sy, bool forHit = false);
 
+// The same, in the pixel format given, drawn tile by tile from the shapes that reach each
+// tile: a small shape costs its own tile, not the whole raster.
+SDL_Surface* rasteriseTiles(const Graphic& graphic, const Box& box, double sx, double sy, Uint32 format);
+
 }  // namespace fr

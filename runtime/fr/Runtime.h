@@ -92,6 +92,9 @@ public:
     void run();
 
 private:
+    // Starts SDL with the window or offscreen surface and its renderer; StartError or
+    // NoDisplay when it cannot.
+    void startSdl();
     // Frees the window or offscreen surface and its renderer, and ends SDL.
     void closeSdl();
     void handle(const SDL_Event& e);

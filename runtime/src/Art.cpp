@@ -348,7 +348,11 @@ private:
         g.bounds = g.bounds.unite(bounds);
         auto& text = texts_[g.id];
         if (!text) g.svg = text = std::make_shared<std::string>();
+        auto& pieces = pieces_[g.id];
+        if (!pieces) g.pieces = pieces = std::make_shared<std::vector<Graphic::Piece>>();
+        const std::size_t begin = text->size();
         wrap(*text, n, ctx);
+        pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds});
     }
 
     static bool sameFrames(const FrameSet& a, const FrameSet& b) {
@@ -430,6 +434,7 @@ private:
     std::shared_ptr<const std::string> defs_ = std::make_shared<const std::string>();
     // The text of each graphic as it grows, shape by shape.
     std::unordered_map<std::uint64_t, std::shared_ptr<std::string>> texts_;
+    std::unordered_map<std::uint64_t, std::shared_ptr<std::vector<Graphic::Piece>>> pieces_;
 };
 
 }  // namespace

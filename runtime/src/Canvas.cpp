@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include <SDL_image.h>
 
@@ -16,14 +17,20 @@
 namespace fr {
 namespace {
 
+// Alpha that counts as opaque.
+constexpr Uint32 kOpaque = 250;
+
 // The wholly opaque part of the box `within` of a 32-bit raster: the rectangle as far as
 // its centre row and column are opaque, if every pixel within is; else empty. A
 // full-screen graphic's antialiased edges and transparent margins fall outside it.
 SDL_Rect opaqueRect(const SDL_Surface* s, const SDL_Rect& within) {
     if (within.w == 0 || within.h == 0) return {};
-    const Uint32 alpha = s->format->Amask;
+    // Tiles meet a hair off the pixel grid: an edge a shape covers may come out a step
+    // short of opaque, and still hides what is beneath.
+    const Uint32 alpha = s->format->Amask, shift = s->format->Ashift;
     auto opaque = [&](int x, int y) {
-        return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & alpha) == alpha;
+        return ((reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & alpha) >> shift) >=
+               kOpaque;
     };
     const int left = within.x, top = within.y, right = within.x + within.w - 1, bottom = within.y + within.h - 1;
     int cx = left + within.w / 2, cy = top + within.h / 2;
@@ -57,15 +64,9 @@ SDL_Rect inkedBox(const SDL_Surface* s) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-// The inked part of a raster in the texture's format: one copy, or none when the raster
-// is all ink and in that format already.
-SDL_Surface* inked(SDL_Surface* raster, Uint32 format, SDL_Point& offset, SDL_Rect& opaque) {
-    if (raster->format->BytesPerPixel != 4 || !raster->format->Amask) {
-        SDL_Surface* wide = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raster);
-        if (!wide) return nullptr;
-        raster = wide;
-    }
+// The raster cut to its inked part when that is much smaller; null when nothing is
+// inked (a transparent hotspot drawn with the art).
+SDL_Surface* inked(SDL_Surface* raster, SDL_Point& offset, SDL_Rect& opaque) {
     SDL_Rect ink = inkedBox(raster);
     if (ink.w == 0) {
         SDL_FreeSurface(raster);
@@ -73,15 +74,16 @@ SDL_Surface* inked(SDL_Surface* raster, Uint32 format, SDL_Point& offset, SDL_Re
     }
     offset = {ink.x, ink.y};
     opaque = opaqueRect(raster, ink);
-    if (!format) format = raster->format->format;
-    if (format == raster->format->format && ink.w == raster->w && ink.h == raster->h) return raster;
-    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, format);
+    if (double(ink.w) * ink.h > 0.7 * double(raster->w) * raster->h) {
+        offset = {0, 0};
+        opaque.x += ink.x, opaque.y += ink.y;
+        return raster;
+    }
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, raster->format->format);
     if (cut) {
         const auto* from = static_cast<const Uint8*>(raster->pixels) + ink.y * raster->pitch + ink.x * 4;
-        if (SDL_ConvertPixels(ink.w, ink.h, raster->format->format, from, raster->pitch, format, cut->pixels, cut->pitch) != 0) {
-            SDL_FreeSurface(cut);
-            cut = nullptr;
-        }
+        for (int y = 0; y < ink.h; ++y)
+            std::memcpy(static_cast<Uint8*>(cut->pixels) + y * cut->pitch, from + y * raster->pitch, size_t(ink.w) * 4);
     }
     SDL_FreeSurface(raster);
     return cut;
@@ -106,8 +108,11 @@ Canvas::Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes)
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
         for (Uint32 i = 0; i < info.num_texture_formats && !textureFormat_; ++i)
-            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) textureFormat_ = info.texture_formats[i];
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && SDL_BITSPERPIXEL(info.texture_formats[i]) == 32)
+                textureFormat_ = info.texture_formats[i];
     }
+    if (!textureFormat_) textureFormat_ = SDL_PIXELFORMAT_RGBA32;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Canvas::~Canvas() { dropTextures(); }
@@ -121,6 +126,61 @@ void Canvas::dropTextures() {
     }
     held_ = 0;
 }
+
+namespace {
+
+// Run-length packing of 32-bit pixels: a run of one pixel is its count and the pixel, a
+// stretch of different pixels its count with the top bit set and the pixels. Flat art
+// with smooth gradients packs to a small part of its raster.
+constexpr Uint32 kLiteral = 0x80000000u;
+
+std::vector<Uint32> pack(const Uint32* px, std::size_t n) {
+    std::vector<Uint32> out;
+    out.reserve(n / 16 + 16);
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t j = i + 1;
+        while (j < n && px[j] == px[i] && j - i < 0x7fffffff) ++j;
+        if (j - i >= 3) {
+            out.push_back(Uint32(j - i));
+            out.push_back(px[i]);
+            i = j;
+            continue;
+        }
+        std::size_t k = i;
+        while (k < n && k - i < 0x7fffffff && !(k + 2 < n && px[k] == px[k + 1] && px[k] == px[k + 2])) ++k;
+        out.push_back(kLiteral | Uint32(k - i));
+        out.insert(out.end(), px + i, px + k);
+        i = k;
+    }
+    out.shrink_to_fit();
+    return out;
+}
+
+void unpack(const std::vector<Uint32>& packed, Uint8* to, int w, int pitch) {
+    int x = 0;
+    auto* row = reinterpret_cast<Uint32*>(to);
+    auto put = [&](Uint32 pixel) {
+        row[x] = pixel;
+        if (++x == w) {
+            x = 0;
+            to += pitch;
+            row = reinterpret_cast<Uint32*>(to);
+        }
+    };
+    for (std::size_t i = 0; i < packed.size();) {
+        const Uint32 head = packed[i++];
+        const Uint32 n = head & ~kLiteral;
+        if (head & kLiteral) {
+            for (Uint32 k = 0; k < n; ++k) put(packed[i++]);
+        } else {
+            const Uint32 pixel = packed[i++];
+            for (Uint32 k = 0; k < n; ++k) put(pixel);
+        }
+    }
+}
+
+}  // namespace
 
 std::uint64_t Canvas::signature(const DrawList& list) {
     std::uint64_t h = list.size();
@@ -165,7 +225,12 @@ Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent)
     // from may go while it waits.
     r.job = workers_.add(
         [&r, g, box = r.box, sx = sx_, sy = sy_, format = textureFormat_] {
-            if (SDL_Surface* raster = rasterise(g, box, sx, sy)) r.surface = inked(raster, format, r.offset, r.opaque);
+            SDL_Surface* raster = rasteriseTiles(g, box, sx, sy, format);
+            if (raster) raster = inked(raster, r.offset, r.opaque);
+            if (!raster) return;
+            r.w = raster->w, r.h = raster->h;
+            r.packed = pack(static_cast<const Uint32*>(raster->pixels), std::size_t(raster->w) * std::size_t(raster->h));
+            SDL_FreeSurface(raster);
         },
         urgent);
     return r;
@@ -175,9 +240,17 @@ void Canvas::dropRaster(std::uint64_t id) {
     auto it = rasters_.find(id);
     if (it == rasters_.end()) return;
     it->second.job->cancel();
-    if (it->second.surface) SDL_FreeSurface(it->second.surface);
     readyBytes_ -= it->second.bytes;
     rasters_.erase(it);
+}
+
+// A made raster's true size in place of the estimate.
+void Canvas::measure(Raster& r) {
+    if (r.measured || !r.job->done()) return;
+    r.measured = true;
+    readyBytes_ -= r.bytes;
+    r.bytes = r.packed.size() * sizeof(Uint32);
+    readyBytes_ += r.bytes;
 }
 
 Canvas::Texture& Canvas::keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t) {
@@ -193,49 +266,61 @@ Canvas::Texture& Canvas::keep(std::unordered_map<std::uint64_t, Texture>& cache,
 
 Canvas::Texture* Canvas::graphic(const Graphic& g, const Matrix& global) {
     auto it = graphics_.find(g.id);
-    if (it != graphics_.end() && covers(it->second, g, global)) return &it->second;
+    if (it != graphics_.end() && covers(it->second.box, g, global)) return &it->second;
+    if (auto r = rasters_.find(g.id); r != rasters_.end() && !covers(r->second.box, g, global)) dropRaster(g.id);
     Raster& r = ask(g, global, true);
     r.job->finish();
+    measure(r);
+    r.used = draws_;
     return &texture(g, r);
 }
 
-// The raster, made, as a texture; the raster goes.
-Canvas::Texture& Canvas::texture(const Graphic& g, Raster& r) {
+// A texture unpacked from the raster, which stays: a texture let go is made again from
+// it in a few milliseconds.
+Canvas::Texture& Canvas::texture(const Graphic& g, const Raster& r) {
     Texture t;
     t.box = r.box;
     t.wanted = r.wanted;
-    if (r.surface) {
-        t.w = r.surface->w, t.h = r.surface->h;
+    if (r.w > 0) {
+        t.w = r.w, t.h = r.h;
         t.offset = r.offset;
         t.opaque = r.opaque;
-        t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
+        if (software_) {
+            // The software renderer's texture is a surface: unpacked into it, no copy.
+            t.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (t.texture && SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) == 0) {
+                unpack(r.packed, static_cast<Uint8*>(pixels), r.w, pitch);
+                SDL_UnlockTexture(t.texture);
+            }
+        } else {
+            std::vector<Uint32> pixels(std::size_t(r.w) * std::size_t(r.h));
+            unpack(r.packed, reinterpret_cast<Uint8*>(pixels.data()), r.w, r.w * 4);
+            t.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+            if (t.texture) SDL_UpdateTexture(t.texture, nullptr, pixels.data(), r.w * 4);
+        }
     }
-    dropRaster(g.id);
     return keep(graphics_, g.id, t);
 }
 
-void Canvas::upload() {
-    const double limit = kUploadScreens * double(w_) * double(h_) * 4;
-    double made = 0;
-    std::vector<std::uint64_t> done;
+bool Canvas::busy() const {
     for (auto& [id, r] : rasters_)
-        if (r.job->done()) done.push_back(id);
-    for (auto id : done) {
-        if (made >= limit) break;
-        auto it = rasters_.find(id);
-        Raster& r = it->second;
-        made += double(r.surface ? std::size_t(r.surface->w) * std::size_t(r.surface->h) * 4 : 0);
-        Graphic key;
-        key.id = id;
-        texture(key, r);
-    }
+        if (!r.measured) return true;
+    return false;
 }
 
-// Whether a texture made of a part of a graphic still holds all the stage shows of it.
-bool Canvas::covers(const Texture& t, const Graphic& g, const Matrix& global) const {
+void Canvas::prepare(const DrawList& ahead) {
+    if (w_ == 0) return;
+    lookAhead(ahead, false);
+    evictRasters();
+}
+
+// Whether a raster of a part of a graphic still holds all the stage shows of it.
+bool Canvas::covers(const Box& have, const Graphic& g, const Matrix& global) const {
     Box need = rasterBox(g, global);
-    return need.x >= t.box.x - 1e-6 && need.y >= t.box.y - 1e-6 && need.x + need.w <= t.box.x + t.box.w + 1e-6 &&
-           need.y + need.h <= t.box.y + t.box.h + 1e-6;
+    return need.x >= have.x - 1e-6 && need.y >= have.y - 1e-6 && need.x + need.w <= have.x + have.w + 1e-6 &&
+           need.y + need.h <= have.y + have.h + 1e-6;
 }
 
 Canvas::Texture* Canvas::text(const TextField& field) {
@@ -346,7 +431,9 @@ void Canvas::fitOutput() {
     dropTextures();
     w_ = w, h_ = h;
     sx_ = w / Stage::kWidth, sy_ = h / Stage::kHeight;
-    budget_ = fixedBudget_ ? fixedBudget_ : std::size_t(kBudgetScreens * double(w) * double(h) * 4);
+    const std::size_t screen = std::size_t(w) * std::size_t(h) * 4;
+    budget_ = fixedBudget_ ? fixedBudget_ : std::size_t(kBudgetScreens * double(screen));
+    textureBudget_ = std::max(fixedBudget_ ? fixedBudget_ : std::size_t(kTextureScreens * double(screen)), screen);
 }
 
 bool Canvas::ready(const DrawList& list) {
@@ -354,7 +441,7 @@ bool Canvas::ready(const DrawList& list) {
     bool all = true;
     for (auto& item : list) {
         if (!item.graphic) continue;
-        if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second, *item.graphic, item.global))
+        if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second.box, *item.graphic, item.global))
             continue;
         Raster& r = ask(*item.graphic, item.global, true);
         if (r.job->done()) continue;
@@ -372,10 +459,11 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
     waitedFor_ = 0;
     for (auto& item : list) {
         if (!item.graphic) continue;
-        if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second, *item.graphic, item.global))
+        if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second.box, *item.graphic, item.global))
             continue;
         auto ready = rasters_.find(item.graphic->id);
-        if (ready == rasters_.end() || !ready->second.job->done()) ++waitedFor_;
+        if (ready == rasters_.end() || !ready->second.job->done() || !covers(ready->second.box, *item.graphic, item.global))
+            ++waitedFor_;
         ask(*item.graphic, item.global, true);
     }
     Matrix screen = Matrix::scale(sx_, sy_);
@@ -437,19 +525,11 @@ void Canvas::lookAhead(const DrawList& ahead, bool shown) {
         // those of the screen shown first. Until one is made, the shapes answer.
         if (!g.maskReady() && masksAsked_.insert(g.id).second)
             workers_.add([mask = g] { mask.makeMask(); }, shown);
-        if (auto it = graphics_.find(g.id); it != graphics_.end()) {
-            it->second.wanted = draws_;
-        } else if (auto r = rasters_.find(g.id); r != rasters_.end()) {
+        if (auto it = graphics_.find(g.id); it != graphics_.end()) it->second.wanted = draws_;
+        if (auto r = rasters_.find(g.id); r != rasters_.end()) {
             r->second.wanted = draws_;
-            // Made: its true size in place of the estimate.
-            Raster& made = r->second;
-            if (!made.measured && made.job->done()) {
-                made.measured = true;
-                readyBytes_ -= made.bytes;
-                made.bytes = made.surface ? std::size_t(made.surface->w) * std::size_t(made.surface->h) * 4 : 0;
-                readyBytes_ += made.bytes;
-            }
-        } else if (held_ + readyBytes_ + estimate(rasterBox(g, item.global)) <= budget_) {
+            measure(r->second);
+        } else if (graphics_.find(g.id) == graphics_.end() && readyBytes_ + estimate(rasterBox(g, item.global)) <= budget_) {
             ask(g, item.global, false).wanted = draws_;
         }
     }
@@ -466,32 +546,45 @@ void Canvas::evict() {
         SDL_DestroyTexture(it->second.texture);
         it = pictures_.erase(it);
     }
-    // Rasters made ahead for what is no longer on the stage.
-    if (release_) {
-        std::vector<std::uint64_t> stale;
-        for (auto& [id, r] : rasters_)
-            if (r.wanted != draws_) stale.push_back(id);
-        for (auto id : stale) dropRaster(id);
-    }
-    // Least recently shown first, what is held ahead after the rest; never what this
-    // draw shows. After a release, all that this draw neither shows nor holds ahead.
+    // Textures: the least recently shown go first, never what this draw shows; after a
+    // release, all that this draw does not show.
     while (true) {
         std::unordered_map<std::uint64_t, Texture>* cache = nullptr;
         std::unordered_map<std::uint64_t, Texture>::iterator oldest;
-        auto rank = [&](const Texture& t) { return std::pair{t.wanted == draws_, t.used}; };
         for (auto* c : {&graphics_, &texts_})
             for (auto it = c->begin(); it != c->end(); ++it) {
-                if (it->second.used == draws_ || (release_ && held_ + readyBytes_ <= budget_ && it->second.wanted == draws_))
-                    continue;
-                if (!cache || rank(it->second) < rank(oldest->second)) cache = c, oldest = it;
+                if (it->second.used == draws_) continue;
+                if (!cache || it->second.used < oldest->second.used) cache = c, oldest = it;
             }
-        if (!cache || (!release_ && held_ + readyBytes_ <= budget_)) break;
+        if (!cache || (!release_ && held_ <= textureBudget_)) break;
         held_ -= oldest->second.bytes;
         SDL_DestroyTexture(oldest->second.texture);
         cache->erase(oldest);
     }
+    evictRasters();
     if (release_) masksAsked_.clear();
     release_ = false;
+}
+
+// Packed rasters: after a release, all that this draw neither shows nor holds ahead; over
+// the budget, those not held ahead go first, then the least recently shown.
+void Canvas::evictRasters() {
+    auto keep = [&](const Raster& r) { return r.used == draws_ || r.wanted == draws_; };
+    std::vector<std::uint64_t> stale;
+    if (release_)
+        for (auto& [id, r] : rasters_)
+            if (!keep(r)) stale.push_back(id);
+    for (auto id : stale) dropRaster(id);
+    while (readyBytes_ > budget_) {
+        auto oldest = rasters_.end();
+        auto rank = [&](const Raster& r) { return std::tuple{r.used == draws_, r.wanted == draws_, r.used}; };
+        for (auto it = rasters_.begin(); it != rasters_.end(); ++it) {
+            if (!it->second.measured || it->second.used == draws_) continue;
+            if (oldest == rasters_.end() || rank(it->second) < rank(oldest->second)) oldest = it;
+        }
+        if (oldest == rasters_.end()) break;
+        dropRaster(oldest->first);
+    }
 }
 
 // The whole output, the filled part beside the stage too: the renderer reads only its

@@ -22,6 +22,9 @@ constexpr Box kMaskReach = {-Stage::kWidth, -Stage::kHeight, 3 * Stage::kWidth, 
 // small one (an icon, a button) one a unit.
 constexpr double kFingerUnits = 2;
 constexpr double kFineSide = 512;
+// The side of a raster's tiles in pixels: the rasteriser walks every row of its whole
+// raster for each shape, so a shape is drawn in the tiles it reaches alone.
+constexpr int kTile = 256;
 
 std::string number(double v) {
     char text[32];
@@ -66,6 +69,51 @@ SDL_Surface* rasterise(const Graphic& g, const Box& box, double sx, double sy, b
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
+}
+
+SDL_Surface* rasteriseTiles(const Graphic& g, const Box& box, double sx, double sy, Uint32 format) {
+    if (box.empty() || !g.svg) return nullptr;
+    const double fw = std::ceil(box.w * sx), fh = std::ceil(box.h * sy);
+    if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return nullptr;
+    const int w = std::max(1, int(fw)), h = std::max(1, int(fh));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (!out) return nullptr;
+    const std::string& text = *g.svg;
+    std::string doc;
+    for (int ty = 0; ty < h; ty += kTile) {
+        for (int tx = 0; tx < w; tx += kTile) {
+            const int tw = std::min(kTile, w - tx), th = std::min(kTile, h - ty);
+            const Box tile = {box.x + tx / sx, box.y + ty / sy, tw / sx, th / sy};
+            doc.clear();
+            doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(tw) + "\" height=\"" +
+                   std::to_string(th) + "\" viewBox=\"" + number(tile.x) + ' ' + number(tile.y) + ' ' + number(tile.w) +
+                   ' ' + number(tile.h) + "\" preserveAspectRatio=\"none\">";
+            if (g.defs) doc += *g.defs;
+            bool any = false;
+            if (g.pieces) {
+                for (auto& piece : *g.pieces) {
+                    if (intersect(piece.bounds, tile).empty()) continue;
+                    doc.append(text, piece.begin, piece.end - piece.begin);
+                    any = true;
+                }
+            } else {
+                doc += text;
+                any = true;
+            }
+            if (!any) continue;
+            doc += "</svg>";
+            SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), int(doc.size()));
+            SDL_Surface* part = IMG_LoadSizedSVG_RW(rw, tw, th);
+            SDL_RWclose(rw);
+            if (!part) continue;
+            if (part->w == tw && part->h == th) {
+                auto* to = static_cast<Uint8*>(out->pixels) + ty * out->pitch + tx * 4;
+                SDL_ConvertPixels(tw, th, part->format->format, part->pixels, part->pitch, format, to, out->pitch);
+            }
+            SDL_FreeSurface(part);
+        }
+    }
+    return out;
 }
 
 std::string Graphic::hitSvg() const {

@@ -1,5 +1,6 @@
 #include "fr/Runtime.h"
 
+#include <future>
 #include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -27,8 +28,49 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #endif
     useThePlatformLog();
     Assets::setRoots(options_.assets);
-    art_ = std::make_unique<ArtLibrary>(AssetIndex::read().under(options_.artFolder));
-    if (!art_->faults().empty()) throw ArtError(art_->faults().front().message());
+    // The art is read while SDL opens the window and makes its renderer, the slowest
+    // step of a start.
+    auto reading = std::async(std::launch::async, [folder = options_.artFolder] {
+        return std::make_unique<ArtLibrary>(AssetIndex::read().under(folder));
+    });
+    try {
+        startSdl();
+    } catch (const StartError&) {
+        // A fault in the art is told first, as it would be without a display.
+        auto art = reading.get();
+        if (!art->faults().empty()) throw ArtError(art->faults().front().message());
+        throw;
+    }
+    try {
+        art_ = reading.get();
+    } catch (...) {
+        closeSdl();
+        throw;
+    }
+    if (!art_->faults().empty()) {
+        closeSdl();
+        throw ArtError(art_->faults().front().message());
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    if (std::string why; !Fonts::open(options_.font, &why)) {
+        closeSdl();
+        throw StartError("the font " + options_.font + " cannot be read as a font: " + why);
+    }
+    Classes::useArt(art_.get());
+    canvas_ = std::make_unique<Canvas>(renderer_, Workers::threadsForThisMachine());
+    std::vector<std::string> soundFolders;
+    for (auto& r : options_.assets) soundFolders.push_back((r / "sounds").string());
+    audio_ = std::make_unique<Audio>(soundFolders);
+    native_ = std::make_unique<NativeUtility>([this](std::function<void()> f) { stage_.post(std::move(f)); },
+                                              options_.headless);
+    analytics_ = std::make_unique<Analytics>(options_.storeFolder);
+    insets_ = options_.safeArea;
+    if (options_.phoneSignals) hearPhone();
+    running = this;
+}
+
+void Runtime::startSdl() {
     if (options_.headless) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -69,23 +111,6 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         closeSdl();
         throw StartError("no renderer: " + why);
     }
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
-    if (std::string why; !Fonts::open(options_.font, &why)) {
-        closeSdl();
-        throw StartError("the font " + options_.font + " cannot be read as a font: " + why);
-    }
-    Classes::useArt(art_.get());
-    canvas_ = std::make_unique<Canvas>(renderer_, Workers::threadsForThisMachine());
-    std::vector<std::string> soundFolders;
-    for (auto& r : options_.assets) soundFolders.push_back((r / "sounds").string());
-    audio_ = std::make_unique<Audio>(soundFolders);
-    native_ = std::make_unique<NativeUtility>([this](std::function<void()> f) { stage_.post(std::move(f)); },
-                                              options_.headless);
-    analytics_ = std::make_unique<Analytics>(options_.storeFolder);
-    insets_ = options_.safeArea;
-    if (options_.phoneSignals) hearPhone();
-    running = this;
 }
 
 Runtime::~Runtime() {
@@ -231,7 +256,7 @@ bool Runtime::present() {
     if (background_) return false;
     // A window never waits for a raster; headless, every picture is whole.
     if (!render(redraw_, !window_)) {
-        canvas_->upload();
+        if (canvas_ && canvas_->busy()) canvas_->prepare(stage_.hiddenList());
         return false;
     }
     redraw_ = false;

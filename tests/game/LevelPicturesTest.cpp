@@ -1,5 +1,5 @@
 // A level's pictures go when the level ends: back on the title, the textures held are
-// the title's, not the level's.
+// the title's, not the level's, and the art library has let go of the level's art.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -17,10 +17,13 @@ TEST(LevelPictures, GoWhenTheLevelEnds) {
     game.runtime->canvas().settle();
     game.runtime->render(true);
     ASSERT_GT(game.runtime->canvas().heldBytes(), title * 2) << "the level's scenes are held ahead";
+    ASSERT_TRUE(game.runtime->art().read("scene01_1"));
     game.controller().showWindow("cover", true, {}, false);
     game.stage().settle();
     game.runtime->render(true);
     EXPECT_LE(game.runtime->canvas().heldBytes(), title * 3 / 2);
+    EXPECT_FALSE(game.runtime->art().read("scene01_1")) << "its text and hit masks went with it";
+    EXPECT_TRUE(game.runtime->art().read("cover_mc"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Rasters made ahead on worker threads, the texture budget and a level's release: hidden
-// rooms are ready before they show, the least recently shown go first, and what has left
-// the stage is dropped when asked.
+// Rasters made ahead on worker threads and kept packed, the texture budget and a level's
+// release: hidden rooms are ready before they show, a texture let go comes back from its
+// packed raster, and what has left the stage is dropped when asked.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -84,34 +84,37 @@ TEST_F(CanvasAheadTest, WorkerThreadsDrawTheSamePixels) {
     EXPECT_TRUE(alone == pixels(3));
 }
 
-TEST_F(CanvasAheadTest, TheLeastRecentlyShownGoFirstWhenTheBudgetIsFull) {
+TEST_F(CanvasAheadTest, TexturesKeepToTheBudgetAndARoomLetGoComesBackFromItsPackedRaster) {
     Canvas canvas(rt.runtime->canvas().renderer(), 0, kRoomBytes * 5 / 2);
     for (size_t i = 0; i < rooms.size(); ++i) {
         show(i);
         draw(canvas);
         EXPECT_EQ(canvas.waitedFor(), 1) << "room " << i;
-        EXPECT_LE(canvas.heldBytes(), kRoomBytes * 5 / 2);
+        EXPECT_LE(canvas.textureBytes(), kRoomBytes * 5 / 2);
     }
-    show(2);
-    draw(canvas);
-    EXPECT_EQ(canvas.waitedFor(), 0) << "the room shown before the last is kept";
+    // A flat room packs to a sliver of its raster.
+    EXPECT_LT(canvas.heldBytes() - canvas.textureBytes(), kRoomBytes / 4);
     show(0);
     draw(canvas);
-    EXPECT_EQ(canvas.waitedFor(), 1) << "the room shown first has gone";
+    EXPECT_EQ(canvas.waitedFor(), 0) << "the room shown first lost its texture, not its raster";
+    EXPECT_LE(canvas.textureBytes(), kRoomBytes * 5 / 2);
 }
 
 TEST_F(CanvasAheadTest, ARoomTakenOffTheStageLeavesNothingAfterARelease) {
     Canvas canvas(rt.runtime->canvas().renderer(), 2);
     draw(canvas);
     canvas.settle();
-    ASSERT_GE(canvas.heldBytes(), kRoomBytes * 3);
     draw(canvas);
-    EXPECT_GE(canvas.heldBytes(), kRoomBytes * 3) << "without a release, a room hidden is still held";
+    const std::size_t ahead = canvas.heldBytes() - canvas.textureBytes();
+    ASSERT_GT(ahead, 0u) << "the hidden rooms are held ahead";
     for (size_t i = 1; i < rooms.size(); ++i) rt.stage().root().removeChild(*rooms[i]);
     rt.stage().settle();
+    draw(canvas);
+    EXPECT_EQ(canvas.heldBytes() - canvas.textureBytes(), ahead) << "without a release, a room taken off is still held";
     canvas.release();
     draw(canvas);
-    EXPECT_LE(canvas.heldBytes(), kRoomBytes);
+    EXPECT_LE(canvas.textureBytes(), kRoomBytes);
+    EXPECT_LE(canvas.heldBytes() - canvas.textureBytes(), ahead / 3) << "one room's raster is left of four";
 }
 
 }  // namespace
