@@ -160,7 +160,8 @@ void Graphic::makeMask() const {
 }
 
 bool Graphic::hit(Point p) const {
-    if (maskReady() && mask->box.contains(p)) {
+    // Within the mask's reach the mask answers, once made; beyond it, the shapes.
+    if (maskReady() && (mask->box.contains(p) || kMaskReach.contains(p))) {
         const double mx = std::floor((p.x - mask->box.x) * mask->scale), my = std::floor((p.y - mask->box.y) * mask->scale);
         if (!(mx >= 0 && my >= 0 && mx < mask->w && my < mask->h)) return false;
         const size_t at = size_t(my) * size_t(mask->w) + size_t(mx);

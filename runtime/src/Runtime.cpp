@@ -1,6 +1,6 @@
 #include "fr/Runtime.h"
 
-#include <future>
+#include <exception>
 #include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -18,7 +18,23 @@
 namespace fr {
 namespace {
 Runtime* running = nullptr;
-}
+
+// The art library read on a thread of its own.
+struct ArtReading {
+    std::string folder;
+    std::unique_ptr<ArtLibrary> art;
+    std::exception_ptr failed;
+    static int run(void* self) {
+        auto* r = static_cast<ArtReading*>(self);
+        try {
+            r->art = std::make_unique<ArtLibrary>(AssetIndex::read().under(r->folder));
+        } catch (...) {
+            r->failed = std::current_exception();
+        }
+        return 0;
+    }
+};
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #if defined(__GLIBC__)
@@ -29,24 +45,25 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     useThePlatformLog();
     Assets::setRoots(options_.assets);
     // The art is read while SDL opens the window and makes its renderer, the slowest
-    // step of a start.
-    auto reading = std::async(std::launch::async, [folder = options_.artFolder] {
-        return std::make_unique<ArtLibrary>(AssetIndex::read().under(folder));
-    });
+    // step of a start. An SDL thread: SDL's own per-thread state goes with it.
+    ArtReading reading{options_.artFolder};
+    SDL_Thread* reader = SDL_CreateThread(ArtReading::run, "art", &reading);
+    if (!reader) ArtReading::run(&reading);
     try {
         startSdl();
     } catch (const StartError&) {
         // A fault in the art is told first, as it would be without a display.
-        auto art = reading.get();
-        if (!art->faults().empty()) throw ArtError(art->faults().front().message());
+        if (reader) SDL_WaitThread(reader, nullptr);
+        if (reading.art && !reading.art->faults().empty()) throw ArtError(reading.art->faults().front().message());
+        if (reading.failed) std::rethrow_exception(reading.failed);
         throw;
     }
-    try {
-        art_ = reading.get();
-    } catch (...) {
+    if (reader) SDL_WaitThread(reader, nullptr);
+    if (reading.failed) {
         closeSdl();
-        throw;
+        std::rethrow_exception(reading.failed);
     }
+    art_ = std::move(reading.art);
     if (!art_->faults().empty()) {
         closeSdl();
         throw ArtError(art_->faults().front().message());
