@@ -9,6 +9,10 @@ namespace fr {
 // The part `box` (in the clip's units) of the graphic at sx, sy pixels per design unit, as
 // RGBA32; the caller owns the surface. Null when the box is empty or SVG loading fails.
 SDL_Surface* rasterise(const Graphic& graphic, const Box& box, double sx, double sy, bool forHit = false);
+// All of the graphic, over its bounds.
+inline SDL_Surface* rasterise(const Graphic& graphic, double sx, double sy, bool forHit = false) {
+    return rasterise(graphic, graphic.bounds, sx, sy, forHit);
+}
 
 // The same, in the pixel format given, drawn tile by tile from the shapes that reach each
 // tile: a small shape costs its own tile, not the whole raster.
