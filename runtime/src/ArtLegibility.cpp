@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include <SDL.h>
@@ -296,16 +295,26 @@ struct Area {
 const Area kInventory{{862, 0, 98, 540}, "the inventory column"};
 const Area kBackButton{{0, 440, 110, 100}, "the back button"};
 
-// scene12_7 and its pieces (scene12_7_puzzle_346): the scene number, or 0 for other art.
-int sceneNumber(const std::string& name) {
-    static const std::regex scene(R"(scene\d\d_(\d+)(_.*)?)");
-    std::smatch m;
-    return std::regex_match(name, m, scene) ? std::stoi(m[1]) : 0;
+bool digits(const std::string& s, size_t from, size_t to) {
+    if (from >= to) return false;
+    for (size_t i = from; i < to; ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
 }
 
+// scene12_7 and its pieces (scene12_7_puzzle_346): the scene number, or 0 for other art.
+int sceneNumber(const std::string& name) {
+    if (name.compare(0, 5, "scene") != 0 || !digits(name, 5, 7) || name.size() < 9 || name[7] != '_') return 0;
+    const size_t end = std::min(name.find('_', 8), name.size());
+    return digits(name, 8, end) ? std::stoi(name.substr(8, end - 8)) : 0;
+}
+
+// The names of the parts a player taps: h1, hh2, goto3, q4, gotoWin, close_bt.
 bool takesTaps(const std::string& id) {
-    static const std::regex tapped(R"((h|hh|goto|q)\d+|gotoWin|.*_bt)");
-    return std::regex_match(id, tapped);
+    if (id == "gotoWin" || (id.size() >= 3 && id.compare(id.size() - 3, 3, "_bt") == 0)) return true;
+    for (const std::string prefix : {"h", "hh", "goto", "q"})
+        if (id.compare(0, prefix.size(), prefix) == 0 && digits(id, prefix.size(), id.size())) return true;
+    return false;
 }
 
 class ClearanceCheck {

@@ -22,8 +22,8 @@ Runtime* running = nullptr;
 // The art library read on a thread of its own.
 struct ArtReading {
     std::string folder;
-    std::unique_ptr<ArtLibrary> art;
-    std::exception_ptr failed;
+    std::unique_ptr<ArtLibrary> art{};
+    std::exception_ptr failed{};
     static int run(void* self) {
         auto* r = static_cast<ArtReading*>(self);
         try {
