@@ -254,6 +254,10 @@ int main(int argc, char** argv) {
         std::cerr << "hint-pictures: " << script.string() << ": " << e.what() << "\n";
         status = 1;
     }
-    if (status != 0) removeOld(folder, levelIndex);
+    if (status != 0) {
+        removeOld(folder, levelIndex);
+        std::cerr << "hint-pictures: THE WALKTHROUGH OF LEVEL " << levelIndex + 1 << " FAILS (" << script.string()
+                  << "): its hint pictures are not made and the build stops here\n";
+    }
     return status;
 }

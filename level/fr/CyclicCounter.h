@@ -27,17 +27,17 @@ public:
     struct Options {
         int first = 0;  // the lowest value, where every piece starts
         int last = 9;   // the highest: one more goes back to `first`
-        Look look;
+        Look look{};
         // The values that solve it, piece by piece; empty when the holder tests it itself.
-        std::vector<int> right;
+        std::vector<int> right{};
         bool eachLocks = false;  // a piece locks as it comes right, not all at once
         const char* sound = "click_puzzle_btn";
         // Taps on these turn the pieces of the same place, when the pieces do not take them.
-        std::vector<std::string> tapAreas;
+        std::vector<std::string> tapAreas{};
         // Tap area k turns these pieces together, each by one; empty: each area its own piece.
-        std::vector<std::vector<size_t>> moves;
-        std::function<void()> solved;               // once all are right, after they lock
-        std::function<void(size_t piece)> turned;   // after every turn and its test
+        std::vector<std::vector<size_t>> moves{};
+        std::function<void()> solved{};             // once all are right, after they lock
+        std::function<void(size_t piece)> turned{}; // after every turn and its test
     };
 
     // Arms the named pieces of `holder` as buttons, each at `first`.

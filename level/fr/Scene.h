@@ -31,10 +31,10 @@ using Parts = std::vector<Part>;
 // What a hotspot does besides its own: parts shown, parts hidden, the walkthrough step it
 // completes, then anything else. Applied in that order.
 struct Change {
-    Parts show;
-    Parts hide;
+    Parts show{};
+    Parts hide{};
     int step = -1;
-    std::function<void()> then;
+    std::function<void()> then{};
 };
 
 class Scene : public Clip {

@@ -15,8 +15,8 @@ public:
     enum class Reach { Any, Neighbours };
     enum class Tapped { Selected, Unselected, Swapped, Moved };
     struct Look {
-        std::function<void(int place, bool on)> mark;  // the piece in the place, marked or not
-        std::function<void(int a, int b)> swapped;     // the pieces of places a and b changed places
+        std::function<void(int place, bool on)> mark{}; // the piece in the place, marked or not
+        std::function<void(int a, int b)> swapped{}; // the pieces of places a and b changed places
     };
 
     SwapBoard(int places, Look look, Reach reach = Reach::Any);

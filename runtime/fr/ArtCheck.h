@@ -15,9 +15,9 @@ namespace fr {
 class ShownTexts {
 public:
     struct Entry {
-        std::string field;
-        std::function<std::vector<std::string>()> texts;
-        std::optional<TextStyle> format;  // a field of the code's own
+        std::string field{};
+        std::function<std::vector<std::string>()> texts{};
+        std::optional<TextStyle> format{};  // a field of the code's own
     };
     // Holds its entry in the list for as long as it lives.
     class Register {

@@ -22,7 +22,9 @@ std::string lacking(const std::string& text) {
 void expectDrawable(const Symbol& symbol) {
     for (auto& t : symbol.texts) EXPECT_EQ(lacking(t.text), "") << symbol.file << ": \"" << t.text << "\"";
     for (auto& c : symbol.children) {
-        if (c.kind == ChildSpec::Kind::Text) EXPECT_EQ(lacking(c.text), "") << symbol.file << ":" << c.line << ": \"" << c.text << "\"";
+        if (c.kind == ChildSpec::Kind::Text) {
+            EXPECT_EQ(lacking(c.text), "") << symbol.file << ":" << c.line << ": \"" << c.text << "\"";
+        }
         if (c.inlineSymbol) expectDrawable(*c.inlineSymbol);
     }
 }

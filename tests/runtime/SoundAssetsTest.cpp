@@ -169,8 +169,9 @@ TEST(SoundAssets, FolderHoldsExactlyTheGameSounds) {
     for (const EffectLength& effect : effects) expected.insert(effect.asset);
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(soundFolder())) {
-        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg")
+        if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg") {
             EXPECT_TRUE(found.insert(entry.path().stem().string()).second) << entry.path() << " is there twice";
+        }
     }
     EXPECT_EQ(expected.size(), 21u);
     EXPECT_EQ(found, expected);
