@@ -6,12 +6,12 @@
 
 namespace fr {
 
-StartNotice startFailureNotice(int language) {
-    if (language == 1) return {"Fifteen Rooms", "The game could not start. Please reinstall it and try again."};
+StartNotice startFailureNotice(Language language) {
+    if (language == Language::English) return {"Fifteen Rooms", "The game could not start. Please reinstall it and try again."};
     return {"十五间密室", "游戏无法启动，请重新安装后再试。"};
 }
 
-void tellStartFailure(const std::string& detail, bool screen, int language) {
+void tellStartFailure(const std::string& detail, bool screen, Language language) {
     logError(detail);
     if (!screen) return;
     const StartNotice notice = startFailureNotice(language);

@@ -3,6 +3,8 @@
 // few words of the game's language before the game closes, rather than see it vanish.
 #include <string>
 
+#include "fr/Rules.h"
+
 namespace fr {
 
 struct StartNotice {
@@ -10,11 +12,11 @@ struct StartNotice {
     std::string message;
 };
 
-// The notice in language 1 (English) or 2 (Chinese).
-StartNotice startFailureNotice(int language);
+// The notice in the player's language.
+StartNotice startFailureNotice(Language language);
 
 // Logs the detail; with a screen to show it on, shows the notice and returns once the
 // player has closed it.
-void tellStartFailure(const std::string& detail, bool screen, int language);
+void tellStartFailure(const std::string& detail, bool screen, Language language);
 
 }  // namespace fr

@@ -20,7 +20,7 @@ struct Args {
     bool window = false;
     std::optional<std::string> script, store, shot;
     std::optional<unsigned long long> seed;
-    int language = fr::build::language;
+    fr::Language language = fr::Language(fr::build::language);
     int width = 960, height = 540;
     fr::Insets safeArea;
 };
@@ -53,7 +53,7 @@ std::optional<Args> parse(int argc, char** argv) {
         } else if (arg == "--language") {
             auto v = value();
             if (!v || (*v != "1" && *v != "2")) return std::nullopt;
-            a.language = std::stoi(*v);
+            a.language = *v == "1" ? fr::Language::English : fr::Language::Chinese;
         } else if (arg == "--size") {
             // The window's or the headless screen's size in pixels.
             auto v = value();

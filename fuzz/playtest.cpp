@@ -19,13 +19,13 @@ const fr::test::TempFolder store;
 
 struct Game {
     fr::Runtime runtime{fr::appRuntimeOptions(true, store.path())};
-    fr::GameHost host{runtime, {2}};
+    fr::GameHost host{runtime, {fr::Language::Chinese}};
     fr::Playtest playtest{host};
     Game() {
         fr::addGameCommands(playtest);
         // A script names files to write; here it writes none.
         playtest.add("shot", [](const fr::Playtest::Args&) { return std::string(); });
-        fr::startGame(runtime, {2});
+        fr::startGame(runtime, {fr::Language::Chinese});
     }
 };
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fr::stopGame(game->runtime);
     fr::fuzz::clear(store);
     fr::Random::game().seed(1);
-    fr::startGame(game->runtime, {2});
+    fr::startGame(game->runtime, {fr::Language::Chinese});
     std::ostringstream err;
     const int status = game->playtest.run(std::string(reinterpret_cast<const char*>(data), size), "fuzz.play", err);
     const std::string report = err.str();

@@ -157,8 +157,8 @@ private:
 // This level's pictures from an earlier run, so that a step the walkthrough no longer
 // completes does not keep a stale picture.
 void removeOld(const fs::path& folder, int levelIndex) {
-    for (size_t m = 0; m < TipsBoard::steps(1, levelIndex).size(); ++m) {
-        for (int language : {1, 2}) fs::remove(folder / HintPicture::path(language, levelIndex, int(m)));
+    for (size_t m = 0; m < TipsBoard::steps(Language::English, levelIndex).size(); ++m) {
+        for (Language language : {Language::English, Language::Chinese}) fs::remove(folder / HintPicture::path(language, levelIndex, int(m)));
         fs::remove(folder / HintPicture::sharedPath(levelIndex, int(m)));
     }
 }
@@ -166,14 +166,16 @@ void removeOld(const fs::path& folder, int levelIndex) {
 std::optional<int> levelNumber(const char* text) {
     char* end = nullptr;
     long n = std::strtol(text, &end, 10);
-    if (*end || n < 1 || n > 15) return std::nullopt;
+    if (*end || n < 1 || n > kLevelCount) return std::nullopt;
     return int(n);
 }
 
 // The language a script is written for: *.en.play plays the English game.
-int scriptLanguage(const fs::path& script) {
+Language scriptLanguage(const fs::path& script) {
     const std::string name = script.filename().string(), english = ".en.play";
-    return name.size() > english.size() && name.compare(name.size() - english.size(), english.size(), english) == 0 ? 1 : 2;
+    return name.size() > english.size() && name.compare(name.size() - english.size(), english.size(), english) == 0
+               ? Language::English
+               : Language::Chinese;
 }
 
 struct TempStore {
@@ -190,7 +192,7 @@ struct TempStore {
 };
 
 // One replay of the walkthrough in one language; 0 when it passed.
-int replay(int language, int levelIndex, const fs::path& script, const fs::path& folder) {
+int replay(Language language, int levelIndex, const fs::path& script, const fs::path& folder) {
     const fs::path pictures = folder / HintPicture::languageFolder(language);
     fs::create_directories(pictures);
     TempStore store;
@@ -245,7 +247,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         removeOld(folder, levelIndex);
-        for (int language : {2, 1})
+        for (Language language : {Language::Chinese, Language::English})
             if (status == 0) status = replay(language, levelIndex, script, folder);
         if (status == 0)
             std::cout << "hint-pictures: level " << levelIndex + 1 << ": " << hints::shareSamePictures(folder, levelIndex)

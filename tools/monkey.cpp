@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     long long warm = 0, peak = 0, last = 0;
     {
         fr::Runtime runtime(fr::appRuntimeOptions(true, store));
-        fr::GameHost host(runtime, {2});
+        fr::GameHost host(runtime, {fr::Language::Chinese});
         for (long round = 0; round < o.rounds && status == 0; ++round) {
             for (int n : levels) {
                 // Each level and round its own seed from the run's, so one level replays alone.
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
                           << " --seed " << o.seed + 1000ULL * (unsigned long long)round << " --events " << o.events
                           << std::endl;
                 fr::Random::game().seed(seed);
-                fr::startGame(runtime, {2});
+                fr::startGame(runtime, {fr::Language::Chinese});
                 const std::string fault = Monkey(runtime, host, seed).play(n, o.events);
                 fr::stopGame(runtime);
                 if (!fault.empty()) {

@@ -21,7 +21,7 @@ void startToTitle(benchmark::State& state) {
         auto store = freshStore();
         {
             fr::Runtime runtime(fr::appRuntimeOptions(true, store));
-            fr::startGame(runtime, {2});
+            fr::startGame(runtime, {fr::Language::Chinese});
             runtime.render(true);
             state.PauseTiming();
             fr::stopGame(runtime);
@@ -35,7 +35,7 @@ BENCHMARK(startToTitle)->Unit(benchmark::kMillisecond)->Iterations(5);
 void levelSetUp(benchmark::State& state) {
     auto store = freshStore();
     fr::Runtime runtime(fr::appRuntimeOptions(true, store));
-    fr::startGame(runtime, {2});
+    fr::startGame(runtime, {fr::Language::Chinese});
     const int index = int(state.range(0)) - 1;
     for (auto _ : state) {
         fr::main::inst->showLevel(index);
@@ -57,10 +57,10 @@ void walkthrough(benchmark::State& state) {
         auto store = freshStore();
         {
             fr::Runtime runtime(fr::appRuntimeOptions(true, store));
-            fr::GameHost host(runtime, {2});
+            fr::GameHost host(runtime, {fr::Language::Chinese});
             fr::Playtest playtest(host);
             fr::addGameCommands(playtest);
-            fr::startGame(runtime, {2});
+            fr::startGame(runtime, {fr::Language::Chinese});
             std::ostringstream err;
             if (playtest.run(script.str(), folder, err) != 0) state.SkipWithError(err.str().c_str());
             fr::stopGame(runtime);

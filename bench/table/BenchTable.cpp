@@ -113,7 +113,7 @@ struct Session {
     fs::path store = scratch();
     fr::Runtime runtime;
     Session(int w, int h) : runtime(optionsAt(store, w, h)) {
-        fr::startGame(runtime, {2});
+        fr::startGame(runtime, {fr::Language::Chinese});
         runtime.render(true);
     }
     ~Session() {

@@ -1,14 +1,32 @@
 #pragma once
-// What the framework needs to know of each level, registered from the level's own folder
-// the way its walkthrough steps are.
+// What the framework needs to know of each level, registered once from the level's own
+// folder: its scenes, its closing sound, its hint notice and its walkthrough steps.
 #include <string>
+#include <vector>
+
+#include "fr/Names.h"
 
 namespace fr {
 
+// A level's walkthrough steps, one text a step in each language, in the order of its Step
+// enum; `count` is that enum's StepCount, which both lists must match. Where they are
+// written (steps.cpp) is kept, so that a text that does not fit names its line.
+struct StepTexts {
+    template <LevelStep E>
+    StepTexts(E count, std::vector<std::string> chinese, std::vector<std::string> english,
+              const char* file = __builtin_FILE())
+        : count(unsigned(count)), chinese(std::move(chinese)), english(std::move(english)), file(file) {}
+    unsigned count;
+    std::vector<std::string> chinese;
+    std::vector<std::string> english;
+    const char* file;
+};
+
 struct LevelInfo {
-    int scenes = 0;                      // scene01_1 to scene01_N
+    int scenes = 0;                      // sceneNN_1 to sceneNN_N
     const char* closingSound = nullptr;  // played by win(); none for a quiet exit
     bool hintNotice = false;             // the "hints are free" notice under the help button
+    StepTexts (*steps)() = nullptr;      // the level's steps.cpp
 };
 
 class Levels {
@@ -16,7 +34,8 @@ public:
     // The level of that index, or null while its folder is not built.
     static const LevelInfo* find(int levelIndex);
 
-    // A level's folder registers itself with one of these.
+    // A level's folder registers itself with one of these, by its level number. A level
+    // with no scenes, or whose step texts do not match its steps in number, is refused.
     struct Register {
         Register(int levelNumber, LevelInfo info);
     };

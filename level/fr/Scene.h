@@ -5,10 +5,12 @@
 // fitting one and then acting, changing parts of this and other scenes, the way out.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fr/Clip.h"
+#include "fr/Names.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -33,7 +35,7 @@ using Parts = std::vector<Part>;
 struct Change {
     Parts show{};
     Parts hide{};
-    int step = -1;
+    std::optional<StepId> step{};
     std::function<void()> then{};
 };
 
@@ -56,7 +58,7 @@ public:
     void show(std::initializer_list<Part> parts);
     void hide(std::initializer_list<Part> parts);
     // Applies the change; an item given goes to the inventory before the step is done.
-    void apply(const Change& change, int item = -1);
+    void apply(const Change& change, std::optional<ItemId> item = {});
 
     // goto1 to gotoN lead to scenes 1 to N.
     void arrows(int count);
@@ -64,30 +66,34 @@ public:
     void arrow(const std::string& name, int scene, std::function<void()> then = {});
     // A tap on the hotspot takes the item: the hotspot hides, the change applies, the item
     // goes to the inventory, the step is done.
-    void take(const std::string& hotspot, int item, Change change = {});
+    void take(const std::string& hotspot, ItemId item, Change change = {});
     // A tap with `item` selected uses it up: the hotspot hides and the change applies.
     // With no item or another one selected the tap does nothing and the selection stays.
-    void use(const std::string& hotspot, int item, Change change);
+    void use(const std::string& hotspot, ItemId item, Change change);
     // Takes several items, one hotspot each; the step is done with the last one taken,
     // whatever the order.
     struct Take {
         std::string hotspot;
-        int item;
+        ItemId item;
         Parts hide;
     };
-    void takeAll(std::vector<Take> takes, int step);
+    void takeAll(std::vector<Take> takes, StepId step);
     // Opening or looking behind something: the tap plays the sound, the hotspot hides and
     // the change applies.
     void reveal(const std::string& hotspot, const char* sound, Change change);
     // The hotspot first wants `item`, which fits (`fitted` applies, the hotspot stays); every
     // later tap does `act`.
-    void fit(const std::string& hotspot, int item, Change fitted, std::function<void()> act);
+    void fit(const std::string& hotspot, ItemId item, Change fitted, std::function<void()> act);
     // The way out: the tap hides it, plays the sound if any, and ends the level.
     void exit(const std::string& hotspot = "gotoWin", const char* sound = nullptr);
 
+    // Two items of the inventory, one selected and the other tapped, make `result`; then the
+    // change applies (after `result` is in the inventory).
+    void combine(ItemId a, ItemId b, ItemId result, Change change = {});
+
     // Uses up the selected item when it is `item`: true when it was.
-    bool useItem(int item);
-    void passAnswer(unsigned step) { level().passAnswer(step); }
+    bool useItem(ItemId item);
+    void passAnswer(StepId step) { level().passAnswer(step); }
     void playSound(const std::string& name);
     void speak(std::vector<std::string> lines, std::function<void()> then = {});
 };

@@ -1,8 +1,11 @@
 #pragma once
 // The walkthrough tables: each level's steps in Chinese and English, gathered from the
-// levels' own folders.
+// levels' registrations.
 #include <string>
 #include <vector>
+
+#include "fr/Levels.h"
+#include "fr/Rules.h"
 
 namespace fr {
 
@@ -11,13 +14,14 @@ public:
     using Table = std::vector<std::vector<std::string>>;  // by level index, then step
     static const Table& answerAryCH();
     static const Table& answerAryEN();
-    // The steps of a level in a language (2 Chinese, 1 English).
-    static const std::vector<std::string>& steps(int language, int levelIndex);
+    // The steps of a level in a language.
+    static const std::vector<std::string>& steps(Language language, int levelIndex);
+    // The file that writes a level's steps; empty while the level is not built.
+    static const std::string& source(int levelIndex);
 
-    // A level's folder registers its steps with one of these.
-    struct Steps {
-        Steps(int levelIndex, std::vector<std::string> chinese, std::vector<std::string> english);
-    };
+private:
+    friend struct Levels::Register;
+    static void record(int levelIndex, StepTexts steps);
 };
 
 }  // namespace fr

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fr/Clip.h"
+#include "fr/Rules.h"
 
 namespace fr {
 
@@ -11,10 +12,10 @@ class Translations {
 public:
     // Every text tr() gives out is kept with its counterpart.
     static void remember(const std::string& chinese, const std::string& english);
-    // The text in the language (2 Chinese, 1 English), when it is a text remembered.
-    static const std::string* in(int language, const std::string& text);
+    // The text in the language, when it is a text remembered.
+    static const std::string* in(Language language, const std::string& text);
     // Every text field under the clip and every speech box's lines, in the language.
-    static void apply(Clip& clip, int language);
+    static void apply(Clip& clip, Language language);
 };
 
 }  // namespace fr

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fr/Clip.h"
+#include "fr/Rules.h"
 
 namespace fr {
 
@@ -30,7 +31,7 @@ public:
 private:
     void help();
     void showViewButton();
-    bool armed_[5] = {};
+    bool armed_[kSlotCount] = {};
 };
 
 }  // namespace fr

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fr/Names.h"
+#include "fr/Rules.h"
 #include "fr/Window.h"
 
 namespace fr {
@@ -14,14 +16,14 @@ namespace fr {
 class ingame_menu_mc;
 
 struct SelectedItem {
-    int container = -1;  // the slot, or -1
-    int item = -1;       // the item id, or -1
+    int container = -1;     // the slot, or -1
+    ItemId item = noItem;
 };
 
 struct ItemCombination {
-    int item1;
-    int item2;
-    int result;
+    ItemId item1;
+    ItemId item2;
+    ItemId result;
     std::function<void()> f;
     std::uint64_t registeredBy = 0;  // the clip whose setup registered it
 };
@@ -40,7 +42,12 @@ public:
     std::vector<Clip*> scenesArray;
     int current = 0;
     ingame_menu_mc* ui = nullptr;
-    std::array<int, 5> itemsContainer{-1, -1, -1, -1, -1};
+    // The item id in each slot, -1 for an empty one.
+    std::array<int, kSlotCount> itemsContainer = [] {
+        std::array<int, kSlotCount> slots;
+        slots.fill(noItem.id);
+        return slots;
+    }();
     SelectedItem selectedItem;
     std::vector<ItemCombination> itemsCombinations;
     int backScene = 0;
@@ -56,16 +63,16 @@ public:
         if (!scene) wrongScene(i);
         return *scene;
     }
-    void addItem(int id);
+    void addItem(ItemId item);
     void selectItem(int slot);
     void unselectCurrentItem();
     void removeSelectedItem();
-    void addItemCombination(int a, int b, int result, std::function<void()> then = {});
+    void addItemCombination(ItemId a, ItemId b, ItemId result, std::function<void()> then = {});
     void hintContainer(int slot, bool on = false);
     void showBackButton(bool on);
     void showTutorial(bool show, std::vector<std::string> lines, std::function<void()> then = {});
-    void passAnswer(unsigned k);
-    void getAnswer(unsigned k);
+    void passAnswer(StepId step);
+    void getAnswer(StepId step);
     std::vector<int>& getCurAnswerState() { return _curAnswerState; }
     void win();
     void playSound(const std::string& name);

@@ -102,8 +102,9 @@ void addHintCommands(Playtest& playtest) {
         return checkStep(*window, int(m));
     });
     playtest.add("expect tips", [&playtest](const Args& a) -> std::string {
-        std::array<int, 15> want{};
-        if (a.size() != want.size()) return "expects 15 entries, found " + std::to_string(a.size());
+        std::array<int, kLevelCount> want{};
+        if (a.size() != want.size())
+            return "expects " + std::to_string(kLevelCount) + " entries, found " + std::to_string(a.size());
         for (size_t i = 0; i < want.size(); ++i) {
             long long v;
             if (!parseInt(a[i], v) || v < 0 || v > 1) return "\"" + a[i] + "\" is not an entry 0 or 1";

@@ -1,5 +1,6 @@
 #include "fr/LevelCommands.h"
 
+#include "fr/Rules.h"
 #include "fr/TapRings.h"
 #include "fr/main.h"
 #include "fr/simpleLevel.h"
@@ -28,7 +29,8 @@ std::string numbers(const Playtest::Args& args, std::vector<int>& out) {
 void addLevelCommands(Playtest& playtest) {
     playtest.add("level", [](const Playtest::Args& a) -> std::string {
         long long n;
-        if (a.size() != 1 || !parseInt(a[0], n) || n < 1 || n > 15) return "expects N, a level number 1 to 15";
+        if (a.size() != 1 || !parseInt(a[0], n) || n < 1 || n > kLevelCount)
+            return "expects N, a level number 1 to " + std::to_string(kLevelCount);
         // A player leaves by closing the windows from the top down, then the level goes.
         while (main::inst->numChildren() > 1) main::inst->removeWindow();
         main::inst->showLevel(int(n) - 1);
@@ -39,7 +41,7 @@ void addLevelCommands(Playtest& playtest) {
         if (a.size() != 1 || !parseInt(a[0], item)) return "expects ITEM, an item id";
         simpleLevel* level = simpleLevel::running();
         if (!level) return "no level is running";
-        for (int slot = 0; slot < 5; ++slot)
+        for (int slot = 0; slot < kSlotCount; ++slot)
             if (level->itemsContainer[size_t(slot)] == item) return playtest.tap("level/ui/cont" + std::to_string(slot + 1));
         return "no slot holds item " + a[0] + " (slots: " +
                list({level->itemsContainer.begin(), level->itemsContainer.end()}) + ")";
@@ -60,8 +62,8 @@ void addLevelCommands(Playtest& playtest) {
     };
     const Check checks[] = {
         {"expect scene", 1, [](simpleLevel& l) { return std::vector<int>{l.current}; }},
-        {"expect items", 5, [](simpleLevel& l) { return std::vector<int>(l.itemsContainer.begin(), l.itemsContainer.end()); }},
-        {"expect selected", 1, [](simpleLevel& l) { return std::vector<int>{l.selectedItem.item}; }},
+        {"expect items", size_t(kSlotCount), [](simpleLevel& l) { return std::vector<int>(l.itemsContainer.begin(), l.itemsContainer.end()); }},
+        {"expect selected", 1, [](simpleLevel& l) { return std::vector<int>{l.selectedItem.item.id}; }},
         {"expect answers", 0, [](simpleLevel& l) { return l.getCurAnswerState(); }},
     };
     for (auto& c : checks) {

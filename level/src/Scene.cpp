@@ -10,12 +10,12 @@ namespace fr {
 
 const std::string& tr(const std::string& chinese, const std::string& english) {
     Translations::remember(chinese, english);
-    return main::inst && main::inst->language == 2 ? chinese : english;
+    return main::inst && main::inst->language == Language::Chinese ? chinese : english;
 }
 
 std::vector<std::string> tr(const std::vector<std::string>& chinese, const std::vector<std::string>& english) {
     for (size_t i = 0; i < chinese.size() && i < english.size(); ++i) Translations::remember(chinese[i], english[i]);
-    return main::inst && main::inst->language == 2 ? chinese : english;
+    return main::inst && main::inst->language == Language::Chinese ? chinese : english;
 }
 
 simpleLevel& Scene::level() const {
@@ -39,11 +39,11 @@ void Scene::hide(std::initializer_list<Part> parts) {
     for (const Part& p : parts) hide(p);
 }
 
-void Scene::apply(const Change& change, int item) {
+void Scene::apply(const Change& change, std::optional<ItemId> item) {
     for (const Part& p : change.show) show(p);
     for (const Part& p : change.hide) hide(p);
-    if (item >= 0) level().addItem(item);
-    if (change.step >= 0) passAnswer(unsigned(change.step));
+    if (item) level().addItem(*item);
+    if (change.step) passAnswer(*change.step);
     if (change.then) change.then();
 }
 
@@ -60,21 +60,21 @@ void Scene::arrow(const std::string& name, int scene, std::function<void()> then
     });
 }
 
-void Scene::take(const std::string& hotspot, int item, Change change) {
+void Scene::take(const std::string& hotspot, ItemId item, Change change) {
     onTapOf(hotspot, [this, hotspot, item, change = std::move(change)] {
         hide(hotspot);
         apply(change, item);
     });
 }
 
-void Scene::takeAll(std::vector<Take> takes, int step) {
+void Scene::takeAll(std::vector<Take> takes, StepId step) {
     std::vector<std::string> hotspots;
     for (const Take& t : takes) hotspots.push_back(t.hotspot);
     for (Take& t : takes) {
         take(t.hotspot, t.item, {.hide = std::move(t.hide), .then = [this, hotspots, step] {
                                      for (const std::string& h : hotspots)
                                          if (child(h).visible) return;
-                                     passAnswer(unsigned(step));
+                                     passAnswer(step);
                                  }});
     }
 }
@@ -87,7 +87,7 @@ void Scene::reveal(const std::string& hotspot, const char* sound, Change change)
     });
 }
 
-void Scene::use(const std::string& hotspot, int item, Change change) {
+void Scene::use(const std::string& hotspot, ItemId item, Change change) {
     onTapOf(hotspot, [this, hotspot, item, change = std::move(change)] {
         if (!useItem(item)) return;
         hide(hotspot);
@@ -95,7 +95,7 @@ void Scene::use(const std::string& hotspot, int item, Change change) {
     });
 }
 
-void Scene::fit(const std::string& hotspot, int item, Change fitted, std::function<void()> act) {
+void Scene::fit(const std::string& hotspot, ItemId item, Change fitted, std::function<void()> act) {
     // Whether it is fitted lives with the handler, so a setup that runs again starts unfitted.
     auto isFitted = std::make_shared<bool>(false);
     onTapOf(hotspot, [this, item, isFitted, fitted = std::move(fitted), act = std::move(act)] {
@@ -114,7 +114,11 @@ void Scene::exit(const std::string& hotspot, const char* sound) {
     });
 }
 
-bool Scene::useItem(int item) {
+void Scene::combine(ItemId a, ItemId b, ItemId result, Change change) {
+    level().addItemCombination(a, b, result, [this, change = std::move(change)] { apply(change); });
+}
+
+bool Scene::useItem(ItemId item) {
     if (level().selectedItem.item != item) return false;
     level().removeSelectedItem();
     return true;

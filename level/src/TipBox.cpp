@@ -11,8 +11,8 @@ void TipBox::setup() {
     if (!begin()) return;
     auto& state = level->getCurAnswerState();
     for (size_t k = 0; k < state.size() && k < steps->size(); ++k) {
-        if (state[k] != 0) continue;
-        level->getAnswer(unsigned(k));
+        if (state[k] != stepState::Unseen) continue;
+        level->getAnswer(StepId{unsigned(k)});
         showStep(int(k), (*steps)[k]);
         return;
     }

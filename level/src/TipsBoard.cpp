@@ -3,13 +3,12 @@
 namespace fr {
 namespace {
 
-constexpr int kLevels = 15;
-
-// Filled by the levels' own folders as their objects load, so held in a function: the
+// Filled by the levels' registrations as their objects load, so held in a function: the
 // registrations may run before this file's own statics would be built.
 struct Tables {
-    TipsBoard::Table chinese = TipsBoard::Table(kLevels);
-    TipsBoard::Table english = TipsBoard::Table(kLevels);
+    TipsBoard::Table chinese = TipsBoard::Table(kLevelCount);
+    TipsBoard::Table english = TipsBoard::Table(kLevelCount);
+    std::vector<std::string> sources = std::vector<std::string>(kLevelCount);
 };
 
 Tables& tables() {
@@ -22,13 +21,16 @@ Tables& tables() {
 const TipsBoard::Table& TipsBoard::answerAryCH() { return tables().chinese; }
 const TipsBoard::Table& TipsBoard::answerAryEN() { return tables().english; }
 
-const std::vector<std::string>& TipsBoard::steps(int language, int levelIndex) {
-    return (language == 2 ? answerAryCH() : answerAryEN()).at(size_t(levelIndex));
+const std::vector<std::string>& TipsBoard::steps(Language language, int levelIndex) {
+    return (language == Language::Chinese ? answerAryCH() : answerAryEN()).at(size_t(levelIndex));
 }
 
-TipsBoard::Steps::Steps(int levelIndex, std::vector<std::string> chinese, std::vector<std::string> english) {
-    tables().chinese.at(size_t(levelIndex)) = std::move(chinese);
-    tables().english.at(size_t(levelIndex)) = std::move(english);
+const std::string& TipsBoard::source(int levelIndex) { return tables().sources.at(size_t(levelIndex)); }
+
+void TipsBoard::record(int levelIndex, StepTexts steps) {
+    tables().chinese.at(size_t(levelIndex)) = std::move(steps.chinese);
+    tables().english.at(size_t(levelIndex)) = std::move(steps.english);
+    tables().sources.at(size_t(levelIndex)) = steps.file;
 }
 
 }  // namespace fr

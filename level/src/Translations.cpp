@@ -23,15 +23,15 @@ void Translations::remember(const std::string& chinese, const std::string& engli
     pairs().try_emplace(english, chinese, english);
 }
 
-const std::string* Translations::in(int language, const std::string& text) {
+const std::string* Translations::in(Language language, const std::string& text) {
     const auto found = pairs().find(text);
     if (found == pairs().end()) return nullptr;
-    return language == 2 ? &found->second.first : &found->second.second;
+    return language == Language::Chinese ? &found->second.first : &found->second.second;
 }
 
-void Translations::apply(Clip& clip, int language) {
+void Translations::apply(Clip& clip, Language language) {
     // The notice is drawn in its language's frame.
-    if (auto* notice = dynamic_cast<FreeTip*>(&clip)) notice->gotoAndStop(language);
+    if (auto* notice = dynamic_cast<FreeTip*>(&clip)) notice->gotoAndStop(languageFrame(language));
     if (auto* speech = dynamic_cast<char_mc_451*>(&clip))
         for (std::string& line : speech->arrT)
             if (const std::string* other = in(language, line)) line = *other;

@@ -13,7 +13,7 @@ void ViewBox::setup() {
     if (!begin()) return;
     auto& state = level->getCurAnswerState();
     for (size_t k = 0; k < state.size() && k < steps->size(); ++k)
-        if (state[k] == 1) seen.push_back({(*steps)[k], int(k) + 1});
+        if (state[k] == stepState::Hinted) seen.push_back({(*steps)[k], int(k) + 1});
     if (seen.empty()) return;
     pages = int(seen.size());
     for (auto [name, by] : {std::pair{"btn_left", -1}, std::pair{"btn_right", 1}}) {

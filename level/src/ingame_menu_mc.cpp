@@ -26,15 +26,15 @@ void ingame_menu_mc::setup() {
         if (useNum > 0) main::inst->showWindow("viewbox", false, WindowArgs{{}, level});
     });
     showViewButton();
-    for (int k = 0; k < 5; ++k) {
-        setContainer(k, -1);
+    for (int k = 0; k < kSlotCount; ++k) {
+        setContainer(k, noItem.id);
         hintContainer(k, false);
     }
     tutorial().visible = false;
     text("useTF").text = std::to_string(useNum);
     if (level->info && level->info->hintNotice) {
         auto& notice = addChild(Classes::make("FreeTip"));
-        notice.gotoAndStop(main::inst->language);
+        notice.gotoAndStop(languageFrame(main::inst->language));
         notice.x = 71;
         notice.y = 80;
     }
@@ -69,7 +69,7 @@ void ingame_menu_mc::showTutorial(bool show, std::vector<std::string> lines, std
 
 void ingame_menu_mc::help() {
     auto& steps = level->getCurAnswerState();
-    if (steps.empty() || steps.back() != 0) return;
+    if (steps.empty() || steps.back() != stepState::Unseen) return;
     main::inst->tipsState[size_t(level->levelNumber)] = 1;
     main::inst->writeSO();
     main::inst->showWindow("tips", false, WindowArgs{{}, level});

@@ -35,7 +35,7 @@ simpleLevel::~simpleLevel() {
 }
 
 void simpleLevel::prepare(int levelIndex) {
-    if (levelIndex < 0 || levelIndex >= 15) throw ArtError("there is no level index " + std::to_string(levelIndex));
+    if (levelIndex < 0 || levelIndex >= kLevelCount) throw ArtError("there is no level index " + std::to_string(levelIndex));
     const LevelInfo* level = Levels::find(levelIndex);
     for (int m = 0; m < (level ? level->scenes : 1); ++m) {
         std::string name = sceneClass(levelIndex, m);
@@ -54,7 +54,7 @@ void simpleLevel::setup() {
         scene->visible = false;
         scenesArray.push_back(&addChild(std::move(scene)));
     }
-    itemsContainer.fill(-1);
+    itemsContainer.fill(noItem.id);
     selectedItem = {};
     itemsCombinations.clear();
     auto made = Classes::make("ingame_menu_mc");
@@ -68,7 +68,7 @@ void simpleLevel::setup() {
     Copies::follow(*this);
     TapRings::arm(*this);
     main::inst->onLanguage([this] { Translations::apply(*this, main::inst->language); }, life());
-    _curAnswerState.assign(TipsBoard::steps(main::inst->language, levelNumber).size(), 0);
+    _curAnswerState.assign(TipsBoard::steps(main::inst->language, levelNumber).size(), stepState::Unseen);
     // The scenes' setups run after this one returns, in scene index order, before any tap.
 }
 
@@ -81,22 +81,22 @@ void simpleLevel::showScene(int i) {
     backScene = 0;
 }
 
-void simpleLevel::addItem(int id) {
+void simpleLevel::addItem(ItemId item) {
     playSound("take");
-    for (int slot = 0; slot < 5; ++slot) {
-        if (itemsContainer[size_t(slot)] != -1) continue;
-        itemsContainer[size_t(slot)] = id;
-        ui->setContainer(slot, id);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (itemsContainer[size_t(slot)] != noItem.id) continue;
+        itemsContainer[size_t(slot)] = item.id;
+        ui->setContainer(slot, item.id);
         return;
     }
-    // Five slots hold five items; no level hands out a sixth.
-    logError("level " + std::to_string(levelNumber + 1) + ": item " + std::to_string(id) + " found the inventory full");
+    // The slots hold as many items as there are slots; no level hands out one more.
+    logError("level " + std::to_string(levelNumber + 1) + ": item " + std::to_string(item.id) + " found the inventory full");
 }
 
 void simpleLevel::selectItem(int slot) {
     playSound("click");
-    int tapped = itemsContainer.at(size_t(slot));
-    if (selectedItem.item == -1) {
+    const ItemId tapped{itemsContainer.at(size_t(slot))};
+    if (selectedItem.item == noItem) {
         selectedItem = {slot, tapped};
         ui->selectContainer(slot, true);
         return;
@@ -108,9 +108,9 @@ void simpleLevel::selectItem(int slot) {
     for (auto& c : itemsCombinations) {
         bool match = (c.item1 == tapped && c.item2 == selectedItem.item) || (c.item2 == tapped && c.item1 == selectedItem.item);
         if (!match) continue;
-        if (c.result == -1) break;
+        if (c.result == noItem) break;
         auto follow = c.f;
-        int result = c.result;
+        const ItemId result = c.result;
         int selectedSlot = selectedItem.container;
         removeFromSlot(slot);
         removeFromSlot(selectedSlot);
@@ -125,7 +125,7 @@ void simpleLevel::selectItem(int slot) {
 }
 
 void simpleLevel::unselectCurrentItem() {
-    if (selectedItem.item == -1) return;
+    if (selectedItem.item == noItem) return;
     ui->selectContainer(selectedItem.container, false);
     selectedItem = {};
 }
@@ -133,8 +133,8 @@ void simpleLevel::unselectCurrentItem() {
 void simpleLevel::removeFromSlot(int slot) {
     playSound("place");
     ui->hintContainer(slot, false);
-    itemsContainer[size_t(slot)] = -1;
-    ui->setContainer(slot, -1);
+    itemsContainer[size_t(slot)] = noItem.id;
+    ui->setContainer(slot, noItem.id);
 }
 
 void simpleLevel::removeSelectedItem() {
@@ -143,7 +143,7 @@ void simpleLevel::removeSelectedItem() {
     unselectCurrentItem();
 }
 
-void simpleLevel::addItemCombination(int a, int b, int result, std::function<void()> then) {
+void simpleLevel::addItemCombination(ItemId a, ItemId b, ItemId result, std::function<void()> then) {
     // A setup that runs again registers its pairs again: each keeps its first place.
     std::uint64_t by = Clip::settingUp() ? Clip::settingUp()->serial() : 0;
     for (auto& c : itemsCombinations) {
@@ -174,12 +174,14 @@ void simpleLevel::showTutorial(bool show, std::vector<std::string> lines, std::f
     ui->showTutorial(show, std::move(lines), std::move(then));
 }
 
-void simpleLevel::passAnswer(unsigned k) {
-    if (k < _curAnswerState.size() && _curAnswerState[k] == 0) _curAnswerState[k] = -1;
+void simpleLevel::passAnswer(StepId step) {
+    const unsigned k = step.index;
+    if (k < _curAnswerState.size() && _curAnswerState[k] == stepState::Unseen) _curAnswerState[k] = stepState::Done;
 }
 
-void simpleLevel::getAnswer(unsigned k) {
-    if (k < _curAnswerState.size() && _curAnswerState[k] == 0) _curAnswerState[k] = 1;
+void simpleLevel::getAnswer(StepId step) {
+    const unsigned k = step.index;
+    if (k < _curAnswerState.size() && _curAnswerState[k] == stepState::Unseen) _curAnswerState[k] = stepState::Hinted;
 }
 
 void simpleLevel::win() {

@@ -20,7 +20,7 @@ DisplayObject& highlight(const Scene& room, int k) { return room.clip(gotoName(k
 
 void scene01_1::setup() {
     hide({"books_mc", "gotoWin"});
-    level().addItemCombination(Bulb, Socket, BulbInSocket, [this] { showT2(); });
+    combine(Bulb, Socket, BulbInSocket, {.then = [this] { showT2(); }});
     arrow("goto1", FloorLamp, [this] {
         speak({tr("点击两个白色圆圈里的东西，拿到灯泡和灯座。",
                   "Find and collect different items that might help you on your journey.")});

@@ -1,7 +1,11 @@
 // The study's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(0,
+namespace fr::level01 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "查看那盏落地灯，拿走灯泡和灯座。",
         "在物品栏里先点灯泡，再点灯座，把它们组合成一个完整的灯泡。",
@@ -24,3 +28,6 @@ static const fr::TipsBoard::Steps steps(0,
         "Take the key from the open globe.",
         "Go to the door, unlock it with the key and walk out.",
     });
+}
+
+}  // namespace fr::level01

@@ -1,4 +1,11 @@
 // The fan room: eight scenes, the door closes on "win", and the hint notice shows here first.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(2, {.scenes = 8, .closingSound = "win", .hintNotice = true});
+namespace fr::level02 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(2, {.scenes = 8, .closingSound = "win", .hintNotice = true, .steps = stepTexts});
+
+}  // namespace fr::level02

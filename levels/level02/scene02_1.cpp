@@ -15,8 +15,8 @@ FR_CLASS(scene02_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7
 
 void scene02_1::setup() {
     // The mop and the spear make a pole; the tape makes it long enough for the fan.
-    level().addItemCombination(Mop, Spear, ShortPole);
-    level().addItemCombination(Tape, ShortPole, LongPole);
+    combine(Mop, Spear, ShortPole);
+    combine(Tape, ShortPole, LongPole);
     hide({"safe_mc", "ventilator_mc", "gotoWin"});
     arrows(7);
     exit();

@@ -1,7 +1,11 @@
 // The fan room's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(1,
+namespace fr::level02 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "从雕像手中拿走长矛。",
         "拿走水桶里的拖把。",
@@ -24,3 +28,6 @@ static const fr::TipsBoard::Steps steps(1,
         "Open the safe's number panel, light 2, 7, 6 and 1, tap the green unlock button with the padlock and take the key.",
         "Unlock the exit door with the key and walk out.",
     });
+}
+
+}  // namespace fr::level02

@@ -1,4 +1,11 @@
 // The pulley room: six scenes, and the gate slides open on the wooden door's sound.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(3, {.scenes = 6, .closingSound = "wooden_door"});
+namespace fr::level03 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(3, {.scenes = 6, .closingSound = "wooden_door", .steps = stepTexts});
+
+}  // namespace fr::level03

@@ -16,7 +16,7 @@ FR_CLASS(scene03_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "box
 
 void scene03_1::setup() {
     // The hook and the chain make the tackle for the pulley.
-    level().addItemCombination(Hook, Chain, Tackle, [this] { passAnswer(JoinTackle); });
+    combine(Hook, Chain, Tackle, {.step = JoinTackle});
     hide("gotoWin");
     arrows(5);
     exit("gotoWin", "open_door");

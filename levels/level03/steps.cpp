@@ -1,7 +1,11 @@
 // The pulley room's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(2,
+namespace fr::level03 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "打开右边的箱子，拿走钩子。",
         "从右边的箱子里拿走拉杆手柄。",
@@ -22,3 +26,6 @@ static const fr::TipsBoard::Steps steps(2,
         "Fit the lever handle into the switch box on the wall and tap it again to pull it down.",
         "Press the round green button on the remote control, then leave through the exit.",
     });
+}
+
+}  // namespace fr::level03

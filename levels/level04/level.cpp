@@ -1,4 +1,11 @@
 // The cabin: seven scenes; the player jumps with the parachute, so no door sounds.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(4, {.scenes = 7});
+namespace fr::level04 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(4, {.scenes = 7, .steps = stepTexts});
+
+}  // namespace fr::level04

@@ -1,7 +1,11 @@
 // The cabin's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(3,
+namespace fr::level04 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "查看左边的座椅，找到图纸并放大，记下密码 163514。",
         "在左上方的控制面板上把六个滑块依次调到 1、6、3、5、1、4，按下打勾的确认键，拿走降落伞。",
@@ -22,3 +26,6 @@ static const fr::TipsBoard::Steps steps(3,
         "Open the cover beside the door and turn the valve inside.",
         "Select the parachute and tap the open door to jump.",
     });
+}
+
+}  // namespace fr::level04

@@ -17,7 +17,7 @@ FR_CLASS(scene05_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7
 
 void scene05_1::setup() {
     // The two halves of the door key.
-    level().addItemCombination(KeyBow, KeyBit, Key);
+    combine(KeyBow, KeyBit, Key);
     hide({"cover_mc", "gotoWin"});
     arrows(6);
     arrow("goto7", Carpet);

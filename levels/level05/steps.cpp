@@ -1,7 +1,11 @@
 // The fireplace room's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(4,
+namespace fr::level05 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "从桌上拿走蜡烛。",
         "拉开窗户右侧的窗帘，拿走后面的拨火棍。",
@@ -20,3 +24,6 @@ static const fr::TipsBoard::Steps steps(4,
         "Lift the carpet's corner, open the safe, tap the round red button, then each cell as it blinks; take the other key half.",
         "Combine the two key halves and open the door with the key.",
     });
+}
+
+}  // namespace fr::level05

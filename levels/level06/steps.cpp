@@ -1,7 +1,11 @@
 // The elephant room's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(5,
+namespace fr::level06 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "从右边的架子上拿走大象雕像。",
         "把大象放进左边象群的空位，再交换相邻的大象，让它们从大到小排好。",
@@ -18,3 +22,6 @@ static const fr::TipsBoard::Steps steps(5,
         "By the door, lift the big hat, then the small hat, and tap the eagle beneath.",
         "Set the three wheels on the box to 7, 1, 2, take the key and open the door.",
     });
+}
+
+}  // namespace fr::level06

@@ -1,4 +1,11 @@
 // The storeroom: six scenes, and the ceiling hatch opens on the wooden door's sound.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(7, {.scenes = 6, .closingSound = "wooden_door"});
+namespace fr::level07 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(7, {.scenes = 6, .closingSound = "wooden_door", .steps = stepTexts});
+
+}  // namespace fr::level07

@@ -1,5 +1,6 @@
 #pragma once
 // The storeroom's names: its items, its walkthrough steps and its scenes.
+#include "fr/Names.h"
 
 namespace fr::level07 {
 
@@ -28,8 +29,11 @@ enum Step : unsigned {
     BuildRepair,
     RepairLadder,
     OpenHatch,
+    StepCount,
 };
 
 enum SceneIndex { Room, Hatch, Box, Closet, Drum, LeftBox };
+
+FR_NAMES(Item, Step)
 
 }  // namespace fr::level07

@@ -16,9 +16,9 @@ FR_CLASS(scene07_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "do1
 
 void scene07_1::setup() {
     // The ladder's repair is built in one order only: the two pieces of wood, the nails, the hammer.
-    level().addItemCombination(Strip, Board, StripAndBoard);
-    level().addItemCombination(StripAndBoard, Nails, NailedWood);
-    level().addItemCombination(NailedWood, Hammer, LadderRepair, [this] { passAnswer(BuildRepair); });
+    combine(Strip, Board, StripAndBoard);
+    combine(StripAndBoard, Nails, NailedWood);
+    combine(NailedWood, Hammer, LadderRepair, {.step = BuildRepair});
     hide({"yashik_mc", "door_mc", "goto1", "goto2", "gotoWin"});
     arrows(5);
     take("do2", Crowbar, {.hide = {"lom_mc"}, .step = TakeCrowbar});

@@ -1,7 +1,11 @@
 // The storeroom's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(6,
+namespace fr::level07 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "从油桶上拿走钉子和小钥匙。",
         "拿走梯子下面的撬棍。",
@@ -26,3 +30,6 @@ static const fr::TipsBoard::Steps steps(6,
         "Repair the broken ladder with the nailed wood.",
         "Climb the ladder and open the hatch in the ceiling with the hatch key.",
     });
+}
+
+}  // namespace fr::level07

@@ -1,4 +1,11 @@
 // The dark bar: seven scenes, and the door closes on "win".
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(8, {.scenes = 7, .closingSound = "win"});
+namespace fr::level08 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(8, {.scenes = 7, .closingSound = "win", .steps = stepTexts});
+
+}  // namespace fr::level08

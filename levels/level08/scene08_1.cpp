@@ -11,7 +11,7 @@ FR_CLASS(scene08_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoW
          "doorlamp_mc", "cigar_mc", "bat_mc", "switch_mc", "compartment_mc");
 
 void scene08_1::setup() {
-    level().addItemCombination(Cigar, Lantern, LitLantern);
+    combine(Cigar, Lantern, LitLantern);
     hide({"light_mc", "lantern_mc", "goto5", "goto3", "gotoWin"});
     clip("dark_mc").gotoAndStop(1);
     // The lit lantern set down in the dark shows the wall above it.

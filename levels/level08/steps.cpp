@@ -1,7 +1,11 @@
 // The dark bar's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(7,
+namespace fr::level08 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "拿走出口门边的提灯。",
         "从点着蜡烛的桌上拿走雪茄和球棒。",
@@ -20,3 +24,6 @@ static const fr::TipsBoard::Steps steps(7,
         "Light the bulbs above the bar in the order 3, 4, 2, 1, 5, 6.",
         "Keep filling the three bottles until all three stand at their marks at once; take the key and open the door.",
     });
+}
+
+}  // namespace fr::level08

@@ -1,4 +1,11 @@
 // The control room: six scenes, and the door closes on "win".
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(9, {.scenes = 6, .closingSound = "win"});
+namespace fr::level09 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(9, {.scenes = 6, .closingSound = "win", .steps = stepTexts});
+
+}  // namespace fr::level09

@@ -1,7 +1,11 @@
 // The control room's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(8,
+namespace fr::level09 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "打开控制台上的盒子，拿走分针。",
         "把分针装到墙上左边第一个钟上，转动三个钟，直到它们都指向十二点。",
@@ -18,3 +22,6 @@ static const fr::TipsBoard::Steps steps(8,
         "Send the map's signal on the telegraph: the dash key on the right twice, the dot key on the left five times, then the dash key three times.",
         "Open the code lock on the exit door and light 9, 4 and 1.",
     });
+}
+
+}  // namespace fr::level09

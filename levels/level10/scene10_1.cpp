@@ -16,9 +16,9 @@ FR_CLASS(scene10_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "item1
          "dustpan_mc", "tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7", "tile8", "tile9");
 
 void scene10_1::setup() {
-    level().addItemCombination(Jar, Jar, TwoJars);
-    level().addItemCombination(TwoJars, Jar, ThreeJars);
-    level().addItemCombination(Dustpan, Rope, HangingDustpan, [this] { passAnswer(TieRope); });
+    combine(Jar, Jar, TwoJars);
+    combine(TwoJars, Jar, ThreeJars);
+    combine(Dustpan, Rope, HangingDustpan, {.step = TieRope});
     hide({"sunduk_mc", "door_mc"});
     // The drawing's close-up is shut whenever the player walks up to the carpet.
     onTapOf("goto1", [this] {

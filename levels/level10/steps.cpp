@@ -1,7 +1,11 @@
 // The bamboo door room's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(9,
+namespace fr::level10 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "打开左边的箱子，拿走里面的小罐子。",
         "拿走地毯旁的小罐子。",
@@ -24,3 +28,6 @@ static const fr::TipsBoard::Steps steps(9,
         "Cut the rope beside the white jar with the knife and combine it with the dustpan.",
         "Hang the dustpan on the bamboo door's crossbar, put the filled jars in it and walk out.",
     });
+}
+
+}  // namespace fr::level10

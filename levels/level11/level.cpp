@@ -1,4 +1,11 @@
 // The campfire: seven scenes, and the way out through the blasted cave makes no sound of its own.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(11, {.scenes = 7});
+namespace fr::level11 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(11, {.scenes = 7, .steps = stepTexts});
+
+}  // namespace fr::level11

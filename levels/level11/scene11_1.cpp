@@ -9,7 +9,7 @@ namespace fr::level11 {
 class scene11_1 : public Scene {
 public:
     void setup() override {
-                level().addItemCombination(Dynamite, Fuse, DynamiteWithFuse, [this] { passAnswer(JoinFuse); });
+        combine(Dynamite, Fuse, DynamiteWithFuse, {.step = JoinFuse});
         arrows(6);
     }
 };

@@ -1,7 +1,11 @@
 // The camp's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(10,
+namespace fr::level11 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "从桌上拿走那张纸。",
         "拿走密码箱旁的火柴，点燃篝火。",
@@ -20,3 +24,6 @@ static const fr::TipsBoard::Steps steps(10,
         "Take the fuse at the tent's door and combine it with the dynamite.",
         "Lift the blanket in the tent to find the detonator, set it and the dynamite before the boulders blocking the cave, and press the detonator.",
     });
+}
+
+}  // namespace fr::level11

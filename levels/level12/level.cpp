@@ -1,4 +1,11 @@
 // The skulls: seven scenes; the stone door sounds as it opens, so the exit itself is quiet.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(12, {.scenes = 7});
+namespace fr::level12 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(12, {.scenes = 7, .steps = stepTexts});
+
+}  // namespace fr::level12

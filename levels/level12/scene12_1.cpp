@@ -9,7 +9,7 @@ namespace fr::level12 {
 class scene12_1 : public Scene {
 public:
     void setup() override {
-        level().addItemCombination(Lamp, PowerSource, PoweredLamp, [this] { passAnswer(JoinLamp); });
+        combine(Lamp, PowerSource, PoweredLamp, {.step = JoinLamp});
         arrows(6);
     }
 };

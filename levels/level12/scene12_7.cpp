@@ -21,7 +21,7 @@ void scene12_7::setup() {
     });
     // Out with empty hands: a tap with an item selected only puts it down.
     onTapOf("gotoWin", [this] {
-        if (level().selectedItem.item != -1) return level().unselectCurrentItem();
+        if (level().selectedItem.item != noItem) return level().unselectCurrentItem();
         hide("gotoWin");
         level().win();
     });

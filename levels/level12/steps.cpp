@@ -1,7 +1,11 @@
 // The skulls' walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(11,
+namespace fr::level12 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "拿走大骷髅旁的灯和树下的电池，把它们组合起来。",
         "从小骷髅那里拿走小刀。",
@@ -18,3 +22,6 @@ static const fr::TipsBoard::Steps steps(11,
         "Cut the grass off the stone door with the knife and set the lock into it.",
         "Open the lock and move both coins onto the two holes with the arrow buttons, then open the stone door and walk out.",
     });
+}
+
+}  // namespace fr::level12

@@ -1,4 +1,11 @@
 // The statue cave: six scenes; the stone door sounds itself, so the level closes quietly.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(13, {.scenes = 6});
+namespace fr::level13 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(13, {.scenes = 6, .steps = stepTexts});
+
+}  // namespace fr::level13

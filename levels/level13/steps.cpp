@@ -1,7 +1,11 @@
 // The statue cave's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(12,
+namespace fr::level13 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "从地上的盔甲那里拿走铲子。",
         "用铲子在藤蔓旁挖土，拿走珠子。",
@@ -18,3 +22,6 @@ static const fr::TipsBoard::Steps steps(12,
         "Cut the branch with the axe to let the sunlight in, and set the stone block where the sunlight falls.",
         "Open the coin grid, slide the coins into the X drawn on the note beside it, then open the stone door.",
     });
+}
+
+}  // namespace fr::level13

@@ -1,7 +1,11 @@
 // The ruin's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(13,
+namespace fr::level14 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "拿走左上角石台上的石块，放进最左边刻纹石柱脚下的洞里。",
         "点击石柱，照着亮起的刻纹把六根石柱的高度调成中、高、矮、中、高、矮。",
@@ -16,3 +20,6 @@ static const fr::TipsBoard::Steps steps(13,
         "Turn the four carved stones above the gate to the pattern: star, eye, tree, spiral.",
         "Brush the slab before the gate clean and press its stones in the order of their carved numbers, 1 to 15.",
     });
+}
+
+}  // namespace fr::level14

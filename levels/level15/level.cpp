@@ -1,4 +1,11 @@
 // The mirror hall: seven scenes, the last of the game; the gate opens on the stone door's sound.
 #include "fr/Levels.h"
+#include "names.h"
 
-static const fr::Levels::Register level(15, {.scenes = 7, .closingSound = "stone_door"});
+namespace fr::level15 {
+
+StepTexts stepTexts();  // steps.cpp
+
+static const Levels::Register level(15, {.scenes = 7, .closingSound = "stone_door", .steps = stepTexts});
+
+}  // namespace fr::level15

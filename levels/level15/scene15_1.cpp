@@ -11,7 +11,7 @@ FR_CLASS(scene15_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "it1",
 
 void scene15_1::setup() {
     hide({"it1", "it2", "it3", "box_mc", "gate_mc", "beam_mc", "mirror_mc", "hole_mc"});
-    level().addItemCombination(Stick, Pick, Pickaxe, [this] { passAnswer(MakePickaxe); });
+    combine(Stick, Pick, Pickaxe, {.step = MakePickaxe});
     arrows(6);
 }
 

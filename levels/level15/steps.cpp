@@ -1,7 +1,11 @@
 // The mirror hall's walkthrough, one line per step.
-#include "fr/TipsBoard.h"
+#include "fr/Levels.h"
+#include "names.h"
 
-static const fr::TipsBoard::Steps steps(14,
+namespace fr::level15 {
+
+StepTexts stepTexts() {
+    return StepTexts(StepCount,
     {
         "快速点击右边石柱旁的三座雕像，让三座同时亮起，再从地上打开的石箱里拿出镐头。",
         "拿走最左边石柱旁的木棍，把镐头和它组合起来。",
@@ -18,3 +22,6 @@ static const fr::TipsBoard::Steps steps(14,
         "Dig with the pickaxe at the lit root at the foot of the middle pillar, on its left, and take the small statue.",
         "Set the small statue on the slab, then walk through the open gate.",
     });
+}
+
+}  // namespace fr::level15

@@ -2,6 +2,7 @@
 // The level select: three level tiles at a time, scrolled one level per arrow tap.
 #include <array>
 
+#include "fr/Rules.h"
 #include "fr/Window.h"
 
 namespace fr {
@@ -10,7 +11,7 @@ class lvl_select_mc : public Window {
 public:
     static constexpr int tiles = 3;
     // The highest first tile: the last three levels.
-    static constexpr int lastFirst = 15 - tiles;
+    static constexpr int lastFirst = kLevelCount - tiles;
 
     int current3 = 0;  // the level index on the leftmost tile
 

@@ -38,7 +38,7 @@ void lvl_select_mc::setup() {
         makeButton(tile(i));
         // Locked tiles keep silent: the level is started only when it is open or done.
         tile(i).onTap([this, i] {
-            if (shown_[size_t(i)].saveGame >= 1) main::inst->showLevel(shown_[size_t(i)].no);
+            if (shown_[size_t(i)].saveGame != levelState::Locked) main::inst->showLevel(shown_[size_t(i)].no);
         });
     }
     current3 = std::min(main::inst->returnNextLevel(), lastFirst);
@@ -55,8 +55,8 @@ void lvl_select_mc::setAll() {
         TextField& number = t.text("txt");
         number.visible = true;
         number.text = std::to_string(level + 1);
-        t.gotoAndStop(state == 0 ? 2 : 1);
-        t.child("ok_mc").visible = state == 2;
+        t.gotoAndStop(state == levelState::Locked ? 2 : 1);
+        t.child("ok_mc").visible = state == levelState::Done;
         shown_[size_t(i)] = {state, level};
     }
 }

@@ -20,8 +20,8 @@ void options_mc::setup() {
     clip("tapon_mc").visible = main::inst->showTappable;
     clip("tap_bt").onTap([this] { toggleTappable(); });
     clip("tapon_mc").onTap([this] { toggleTappable(); });
-    clip("zh_bt").onTap([] { main::inst->setLanguage(2); });
-    clip("en_bt").onTap([] { main::inst->setLanguage(1); });
+    clip("zh_bt").onTap([] { main::inst->setLanguage(Language::Chinese); });
+    clip("en_bt").onTap([] { main::inst->setLanguage(Language::English); });
     clip("music_bt").onTap([this] { toggleSound(); });
     clip("mon_mc").onTap([this] { toggleSound(); });
     clip("home_bt").onTap([] {

@@ -1,14 +1,15 @@
 #pragma once
 // Starting the game on a running runtime.
+#include "fr/Rules.h"
 #include "fr/Runtime.h"
 
 namespace fr {
 
 struct GameOptions {
-    int language;  // 2 Chinese, 1 English
+    Language language;
 };
 
-// The launch options of the running game (the controller reads its language here).
+// The launch options of the running game: the one place its language is kept.
 const GameOptions& gameOptions();
 
 // Creates the root clip GameRoot on the stage and lets it play to the controller.

@@ -5,13 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fr/Rules.h"
+
 namespace fr {
 
 class LocalStore;
 
 struct Record {
-    using States = std::array<int, 15>;
-    static constexpr States firstSaveGame{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    using States = std::array<int, kLevelCount>;
+    static constexpr States firstSaveGame{levelState::Open};  // the rest locked
     static constexpr States firstTipsState{};
 
     States saveGame = firstSaveGame;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fr/Rules.h"
 #include "fr/Window.h"
 
 namespace fr {
@@ -23,11 +24,12 @@ public:
     static constexpr const char* storeName = "marrowgatetst8";
 
     std::string currentWindow;
-    int language;
+    // The player's language: the launch option's at the first start, then the stored choice.
+    Language language;
     // "Show what can be tapped": a held press rings the scene's tappable parts.
     bool showTappable = false;
-    std::array<int, 15> saveGame{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    std::array<int, 15> tipsState{};
+    std::array<int, kLevelCount> saveGame{levelState::Open};  // the rest locked
+    std::array<int, kLevelCount> tipsState{};
 
     void setup() override;  // the start-up
     void showWindow(const std::string& name, bool replace = false, WindowArgs args = {}, bool withSound = true);
@@ -39,7 +41,7 @@ public:
     // The options window's choices, kept at once.
     void setShowTappable(bool on);
     // Every window shown and every text of the running level in the language from now on.
-    void setLanguage(int chosen);
+    void setLanguage(Language chosen);
     // A call after every change of language, while its owner lives.
     void onLanguage(std::function<void()> fn, std::weak_ptr<void> owner);
     void playSound(const std::string& name);

@@ -14,7 +14,7 @@ namespace {
 const ShownTexts::Register escapedLines({"EscapeBanner/txt", [] {
     std::vector<std::string> lines;
     for (int n = 1; n <= 14; ++n)
-        for (int language : {2, 1}) lines.push_back(EscapeBanner::line(n, language));
+        for (Language language : {Language::Chinese, Language::English}) lines.push_back(EscapeBanner::line(n, language));
     return lines;
 }, {}});
 
@@ -22,12 +22,12 @@ const ShownTexts::Register escapedLines({"EscapeBanner/txt", [] {
 
 FR_CLASS(EscapeBanner);
 
-std::string EscapeBanner::line(int escaped, int language) {
+std::string EscapeBanner::line(int escaped, Language language) {
     const std::string n = std::to_string(escaped);
-    return language == 2 ? "第 " + n + " 间密室，逃脱！" : "Room " + n + " escaped!";
+    return language == Language::Chinese ? "第 " + n + " 间密室，逃脱！" : "Room " + n + " escaped!";
 }
 
-void EscapeBanner::lay(Clip& level, int escaped, int language) {
+void EscapeBanner::lay(Clip& level, int escaped, Language language) {
     auto made = Classes::make("EscapeBanner");
     made->name = "escaped_mc";
     // Over the level, under no tap: the player may go on at once.

@@ -7,7 +7,7 @@
 
 namespace fr {
 namespace {
-GameOptions launched{2};
+GameOptions launched{Language::Chinese};
 }
 
 const GameOptions& gameOptions() { return launched; }

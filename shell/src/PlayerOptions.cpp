@@ -2,7 +2,7 @@
 
 namespace fr {
 
-PlayerOptions PlayerOptions::read(const nlohmann::json& stored, int defaultLanguage, bool& repaired) {
+PlayerOptions PlayerOptions::read(const nlohmann::json& stored, Language defaultLanguage, bool& repaired) {
     PlayerOptions o;
     o.language = defaultLanguage;
     repaired = false;
@@ -16,12 +16,13 @@ PlayerOptions PlayerOptions::read(const nlohmann::json& stored, int defaultLangu
         else repaired = true;
     }
     if (auto it = stored.find("language"); it != stored.end()) {
-        if (it->is_number_integer() && (*it == 1 || *it == 2)) o.language = it->get<int>();
+        if (it->is_number_integer() && (*it == int(Language::English) || *it == int(Language::Chinese)))
+            o.language = Language(it->get<int>());
         else repaired = true;
     }
     return o;
 }
 
-nlohmann::json PlayerOptions::json() const { return {{"showTappable", showTappable}, {"language", language}}; }
+nlohmann::json PlayerOptions::json() const { return {{"showTappable", showTappable}, {"language", int(language)}}; }
 
 }  // namespace fr

@@ -26,13 +26,13 @@ bool takeStates(const nlohmann::json& stored, int highest, const Record::States&
 
 Record Record::read(const nlohmann::json& saveGame, const nlohmann::json& tipsState, bool& repaired) {
     Record r;
-    const bool levelsWhole = takeStates(saveGame, 2, firstSaveGame, r.saveGame);
+    const bool levelsWhole = takeStates(saveGame, levelState::Done, firstSaveGame, r.saveGame);
     const bool tipsWhole = takeStates(tipsState, 1, firstTipsState, r.tipsState);
     repaired = !levelsWhole || !tipsWhole;
     for (std::size_t i = 0; i < r.saveGame.size(); ++i) {
-        const bool reachable = i == 0 || r.saveGame[i - 1] == 2;
-        if (reachable && r.saveGame[i] == 0) {
-            r.saveGame[i] = 1;
+        const bool reachable = i == 0 || r.saveGame[i - 1] == levelState::Done;
+        if (reachable && r.saveGame[i] == levelState::Locked) {
+            r.saveGame[i] = levelState::Open;
             repaired = true;
         }
     }

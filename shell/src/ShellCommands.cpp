@@ -5,12 +5,13 @@
 
 #include "fr/Store.h"
 #include "fr/main.h"
+#include "fr/Rules.h"
 
 namespace fr {
 namespace {
 
 using Args = Playtest::Args;
-using States = std::array<int, 15>;
+using States = std::array<int, kLevelCount>;
 
 std::string joined(const States& states) {
     std::string out;
@@ -18,12 +19,13 @@ std::string joined(const States& states) {
     return out;
 }
 
-// The 15 level states a command names; the reason when they are not 15 of 0, 1 or 2.
+// The level states a command names, one a level; the reason when they are not states.
 std::string parseStates(const Args& a, States& out) {
-    if (a.size() != out.size()) return "expects 15 level states, found " + std::to_string(a.size());
+    if (a.size() != out.size()) return "expects " + std::to_string(kLevelCount) + " level states, found " + std::to_string(a.size());
     for (size_t i = 0; i < out.size(); ++i) {
         long long v;
-        if (!parseInt(a[i], v) || v < 0 || v > 2) return "\"" + a[i] + "\" is not a level state 0, 1 or 2";
+        if (!parseInt(a[i], v) || v < levelState::Locked || v > levelState::Done)
+            return "\"" + a[i] + "\" is not a level state 0, 1 or 2";
         out[i] = int(v);
     }
     return "";
@@ -44,7 +46,7 @@ std::string missionEvent(const Analytics::Event& e) {
 bool isMissionEvent(const std::string& word) {
     for (const std::string prefix : {"begin:", "complete:"}) {
         long long n;
-        if (word.rfind(prefix, 0) == 0 && parseInt(word.substr(prefix.size()), n) && n >= 1 && n <= 15) return true;
+        if (word.rfind(prefix, 0) == 0 && parseInt(word.substr(prefix.size()), n) && n >= 1 && n <= kLevelCount) return true;
     }
     return false;
 }
@@ -99,7 +101,8 @@ void addShellCommands(Playtest& playtest) {
     auto consumed = std::make_shared<size_t>(0);
     playtest.add("expect events", [&playtest, consumed](const Args& a) -> std::string {
         for (const std::string& w : a)
-            if (!isMissionEvent(w)) return "\"" + w + "\" is not begin:N or complete:N with N from 1 to 15";
+            if (!isMissionEvent(w)) return "\"" + w + "\" is not begin:N or complete:N with N from 1 to " +
+                       std::to_string(kLevelCount);
         const auto& events = playtest.host().runtime().analytics().events();
         Args seen;
         for (size_t i = *consumed; i < events.size(); ++i)

@@ -19,12 +19,12 @@ namespace fr {
 namespace {
 
 // The message over the title once the last level is done.
-const char* closingLine(int language) {
-    return language == 2 ? "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"
+const char* closingLine(Language language) {
+    return language == Language::Chinese ? "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"
                          : "Amazing, you really did it! But my sixth sense is telling me that this might not be the end...";
 }
 
-const ShownTexts::Register closingLines({"message_mc/txt", [] { return std::vector<std::string>{closingLine(2), closingLine(1)}; }});
+const ShownTexts::Register closingLines({"message_mc/txt", [] { return std::vector<std::string>{closingLine(Language::Chinese), closingLine(Language::English)}; }});
 
 const std::map<std::string, std::string>& windowClasses() {
     static const std::map<std::string, std::string> table{
@@ -100,12 +100,12 @@ void main::setShowTappable(bool on) {
     writeSO();
 }
 
-void main::setLanguage(int chosen) {
+void main::setLanguage(Language chosen) {
     if (chosen == language) return;
     language = chosen;
     writeSO();
     for (size_t i = 0; i < numChildren(); ++i)
-        if (auto* window = dynamic_cast<Window*>(&childAt(i))) window->gotoAndStop(language);
+        if (auto* window = dynamic_cast<Window*>(&childAt(i))) window->gotoAndStop(languageFrame(language));
     std::erase_if(languageListeners_, [](const auto& l) { return l.second.expired(); });
     for (auto listeners = languageListeners_; const auto& [fn, owner] : listeners)
         if (!owner.expired()) fn();
@@ -126,7 +126,7 @@ void main::showWindow(const std::string& name, bool replace, WindowArgs args, bo
     }
     if (currentWindow.empty()) currentWindow = name;
     made->name = name;
-    made->gotoAndStop(language);
+    made->gotoAndStop(languageFrame(language));
     addChild(std::move(made)).runSetup();
     if (withSound) playSound("stone_broken");
 }
@@ -160,9 +160,9 @@ void main::showLevel(int index) {
 void main::winLevel(int index) {
     if (index < 0 || index >= int(saveGame.size())) throw std::out_of_range("no level index " + std::to_string(index));
     SdkManager::onMissionCompleted(std::to_string(index + 1));
-    saveGame[index] = 2;
+    saveGame[index] = levelState::Done;
     if (index + 1 < int(saveGame.size())) {
-        if (saveGame[index + 1] == 0) saveGame[index + 1] = 1;
+        if (saveGame[index + 1] == levelState::Locked) saveGame[index + 1] = levelState::Open;
         showLevel(index + 1);
         EscapeBanner::lay(static_cast<Clip&>(childAt(numChildren() - 1)), index + 1, language);
         return;
@@ -177,7 +177,7 @@ void main::winLevel(int index) {
 
 int main::returnNextLevel() const {
     for (size_t i = 0; i < saveGame.size(); ++i)
-        if (saveGame[i] == 1) return int(i);
+        if (saveGame[i] == levelState::Open) return int(i);
     return 0;
 }
 

@@ -23,14 +23,14 @@ std::string walkthroughOf(int level) {
 
 // Plays the level's walkthrough with every copy checked after every line: 0 when all passed.
 int playChecked(int level, std::ostringstream& err, test::Game& game) {
-    GameHost host(*game.runtime, GameOptions{2});
+    GameHost host(*game.runtime, GameOptions{Language::Chinese});
     Playtest playtest(host);
     addGameCommands(playtest);
     playtest.afterLine = [] {
         simpleLevel* running = simpleLevel::running();
         return running ? Copies::disagreement(*running) : std::string();
     };
-    startGame(*game.runtime, GameOptions{2});
+    startGame(*game.runtime, GameOptions{Language::Chinese});
     std::ifstream file(std::string(FR_SOURCE_DIR) + "/" + walkthroughOf(level));
     std::stringstream script;
     script << file.rdbuf();
@@ -40,7 +40,7 @@ int playChecked(int level, std::ostringstream& err, test::Game& game) {
 TEST(Copies, EveryWalkthroughKeepsEveryCopyAsItsOriginalAfterEveryLine) {
     for (int level = 1; level <= 15; ++level) {
         SCOPED_TRACE(walkthroughOf(level));
-        test::Game game(2, false);
+        test::Game game(Language::Chinese, false);
         std::ostringstream err;
         EXPECT_EQ(playChecked(level, err, game), 0) << err.str();
     }
@@ -74,7 +74,7 @@ TEST(Copies, ACopyTheTableLacksOrNamesWronglyFailsNamingTheLevelTheLineTheCopyAn
         SCOPED_TRACE(c.what);
         StoreroomTable table;
         c.change(Copies::of(6));
-        test::Game game(2, false);
+        test::Game game(Language::Chinese, false);
         std::ostringstream err;
         EXPECT_EQ(playChecked(7, err, game), 1);
         // The first line after the level begins.
@@ -84,11 +84,11 @@ TEST(Copies, ACopyTheTableLacksOrNamesWronglyFailsNamingTheLevelTheLineTheCopyAn
 }
 
 TEST(Copies, ACopyFollowsItsOriginalAtOnceAndOneSetWrongIsToldWithBothStates) {
-    test::Game game(2, false);
-    GameHost host(*game.runtime, GameOptions{2});
+    test::Game game(Language::Chinese, false);
+    GameHost host(*game.runtime, GameOptions{Language::Chinese});
     Playtest playtest(host);
     addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{2});
+    startGame(*game.runtime, GameOptions{Language::Chinese});
     // Up to the box prised: the room shows it prised, and so does the drum's view of it, before any frame.
     std::ifstream file(std::string(FR_SOURCE_DIR) + "/" + walkthroughOf(7));
     std::stringstream script;

@@ -19,7 +19,7 @@ bool inside(const DisplayObject* o, const DisplayObject& of) {
 }
 
 TEST(EscapeBanner, NamesTheRoomEscapedOverTheNextLevelAndFadesWithinASecond) {
-    const std::pair<int, const char*> lines[] = {{2, "第 1 间密室，逃脱！"}, {1, "Room 1 escaped!"}};
+    const std::pair<Language, const char*> lines[] = {{Language::Chinese, "第 1 间密室，逃脱！"}, {Language::English, "Room 1 escaped!"}};
     for (auto [language, line] : lines) {
         SCOPED_TRACE(line);
         test::Game game(language);

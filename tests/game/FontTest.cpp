@@ -30,16 +30,16 @@ void expectDrawable(const Symbol& symbol) {
 }
 
 TEST(FontTest, EveryTextOfTheArtAndOfTheStepsIsInTheShippedFont) {
-    test::Game game(2, false);
+    test::Game game(Language::Chinese, false);
     for (auto& name : game.runtime->art().names()) expectDrawable(*game.runtime->art().symbol(name));
-    for (int language : {1, 2})
-        for (int level = 0; level < 15; ++level)
+    for (Language language : {Language::English, Language::Chinese})
+        for (int level = 0; level < kLevelCount; ++level)
             for (auto& step : TipsBoard::steps(language, level))
-                EXPECT_EQ(lacking(step), "") << "level " << level + 1 << ", language " << language << ": \"" << step << "\"";
+                EXPECT_EQ(lacking(step), "") << "level " << level + 1 << ", language " << int(language) << ": \"" << step << "\"";
 }
 
 TEST(FontTest, TheFontLacksWhatNoTextUses) {
-    test::Game game(2, false);
+    test::Game game(Language::Chinese, false);
     EXPECT_EQ(lacking("Fifteen Rooms 123 ，。！？"), "");
     EXPECT_EQ(lacking("龘\n龘𝄞"), " U+9F98 U+1D11E") << "each missing character once; a line break is no glyph";
 }

@@ -17,7 +17,7 @@ struct Game {
     std::unique_ptr<Runtime> runtime;
     std::vector<std::string> sounds;
 
-    explicit Game(int language = 2, bool start = true) {
+    explicit Game(Language language = Language::Chinese, bool start = true) {
         runtime = std::make_unique<Runtime>(appRuntimeOptions(true, store));
         runtime->analytics().keepEvents();
         runtime->audio().addObserver([this](const SoundStart& s) { sounds.push_back(s.label); });

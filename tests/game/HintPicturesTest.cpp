@@ -56,7 +56,7 @@ struct Tap {
     Box around;  // a picture line's object; empty for a tap
 };
 
-std::vector<Tap> playAndWatch(const fs::path& script, int language) {
+std::vector<Tap> playAndWatch(const fs::path& script, Language language) {
     test::Game game(language);
     GameHost host(*game.runtime, GameOptions{language});
     Playtest playtest(host);
@@ -167,7 +167,7 @@ TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLan
         test::writeBytes(out.path() / language / "LV2_1.png", "another level's");
     }
     ASSERT_EQ(runTool(kFixtures / "study-start.play", out.path()), 0);
-    for (auto [language, folder] : {std::pair{2, "zh"}, std::pair{1, "en"}}) {
+    for (auto [language, folder] : {std::pair{Language::Chinese, "zh"}, std::pair{Language::English, "en"}}) {
         SCOPED_TRACE(folder);
         auto taps = playAndWatch(kFixtures / "study-start.play", language);
         ASSERT_EQ(taps.size(), 12u);
@@ -199,7 +199,7 @@ TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
     const fs::path walkthrough = fs::path(FR_SOURCE_DIR) / "levels" / "level04" / "walkthrough.play";
     ASSERT_EQ(runTool(walkthrough, out.path(), 4), 0);
     // Level 4's scenes have no words: every step is one picture for both.
-    for (int step = 1; step <= int(TipsBoard::steps(1, 3).size()); ++step) {
+    for (int step = 1; step <= int(TipsBoard::steps(Language::English, 3).size()); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         Image shared(picture(out.path(), "", step, 4));
         ASSERT_NE(shared.s, nullptr);
@@ -214,7 +214,7 @@ TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
 TEST(HintPicturesTest, TheBuildSharesWhatHasNoWordsAndEachLanguageFindsItsPicture) {
     test::Game game;
     const fs::path hints = fs::path(build::buildAssets) / "hints";
-    const std::pair<int, const char*> study[] = {{1, "en/LV1_1.png"}, {2, "zh/LV1_1.png"}};
+    const std::pair<Language, const char*> study[] = {{Language::English, "en/LV1_1.png"}, {Language::Chinese, "zh/LV1_1.png"}};
     for (auto [language, file] : study) {
         HintPicture picture(language, 0, 0);
         EXPECT_EQ(picture.file, file);
@@ -222,9 +222,9 @@ TEST(HintPicturesTest, TheBuildSharesWhatHasNoWordsAndEachLanguageFindsItsPictur
     }
     EXPECT_FALSE(fs::exists(hints / HintPicture::sharedPath(0, 0)));
     EXPECT_FALSE(Image(hints / "en/LV1_1.png") == Image(hints / "zh/LV1_1.png"));
-    for (int language : {1, 2}) {
+    for (Language language : {Language::English, Language::Chinese}) {
         HintPicture picture(language, 3, 0);
-        EXPECT_EQ(picture.file, "LV4_1.png") << "language " << language;
+        EXPECT_EQ(picture.file, "LV4_1.png") << "language " << int(language);
         EXPECT_TRUE(picture.loaded());
     }
     for (const char* language : {"en", "zh"}) EXPECT_FALSE(fs::exists(picture(hints, language, 1, 4)));
@@ -234,7 +234,7 @@ TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
     test::TempFolder out;
     // Its English replay passes too: the Chinese text it quotes is not held against it.
     ASSERT_EQ(runTool(kFixtures / "study-moments.play", out.path()), 0);
-    auto taps = playAndWatch(kFixtures / "study-moments.play", 2);
+    auto taps = playAndWatch(kFixtures / "study-moments.play", Language::Chinese);
     ASSERT_EQ(taps.size(), 14u);
     // Moments: txtT x 3, picture 1, goto1, it1, it2, slot 1, slot 2 (step 2), back,
     // goto2, slot 1, h1 (step 3), picture 4.
@@ -256,11 +256,11 @@ TEST(HintPicturesTest, ARingHugsWhatItsObjectDraws) {
         if (line == "picture 4 level/scene14_3/q4") break;
     }
     ASSERT_NE(script.find("picture 4 level/scene14_3/q4"), std::string::npos);
-    test::Game game(2, false);
-    GameHost host(*game.runtime, GameOptions{2});
+    test::Game game(Language::Chinese, false);
+    GameHost host(*game.runtime, GameOptions{Language::Chinese});
     Playtest playtest(host);
     addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{2});
+    startGame(*game.runtime, GameOptions{Language::Chinese});
     std::vector<Box> ringed;
     playtest.add("picture", [&](const Playtest::Args& a) {
         PictureMoment moment;
@@ -291,7 +291,7 @@ TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
     for (auto [line, reason] : cases) {
         SCOPED_TRACE(line);
         test::Game game;
-        GameHost host(*game.runtime, GameOptions{2});
+        GameHost host(*game.runtime, GameOptions{Language::Chinese});
         Playtest playtest(host);
         addGameCommands(playtest);
         std::ostringstream before;
@@ -305,7 +305,7 @@ TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
 
 TEST(HintPicturesTest, ATapWhoseLevelEndsBeforeTheNextOneKeepsItsPicture) {
     test::TempFolder out;
-    auto taps = playAndWatch(kFixtures / "study-left.play", 2);
+    auto taps = playAndWatch(kFixtures / "study-left.play", Language::Chinese);
     ASSERT_EQ(taps.size(), 4u);
     ASSERT_EQ(runTool(kFixtures / "study-left.play", out.path()), 0);
     expectPictureOf(Image(picture(out.path(), "zh", 1)), taps[3]);

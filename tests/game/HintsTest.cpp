@@ -37,8 +37,8 @@ TEST(TipsBoardTest, EveryLevelHasItsStepsInBothLanguages) {
         EXPECT_EQ(en.size(), counts[level]);
         for (auto& s : ch) EXPECT_FALSE(blank(s) || ascii(s)) << "not a Chinese step: \"" << s << "\"";
         for (auto& s : en) EXPECT_FALSE(blank(s) || !ascii(s)) << "not an English step: \"" << s << "\"";
-        EXPECT_EQ(&TipsBoard::steps(2, level), &ch);
-        EXPECT_EQ(&TipsBoard::steps(1, level), &en);
+        EXPECT_EQ(&TipsBoard::steps(Language::Chinese, level), &ch);
+        EXPECT_EQ(&TipsBoard::steps(Language::English, level), &en);
     }
 }
 
@@ -53,16 +53,17 @@ struct HintWindowsTest : ::testing::Test {
     std::unique_ptr<test::Game> game;
     simpleLevel level;
 
-    void start(int language = 2) {
+    void start(Language language = Language::Chinese) {
         roots = Assets::roots();
         for (const char* folder : {"en", "zh"}) std::filesystem::create_directories(assets.path() / "hints" / folder);
-        // Language 0: the picture both share.
-        for (auto [language, step, w, h] : {std::tuple{2, 1, 480, 270}, std::tuple{2, 4, 200, 100},
-                                            std::tuple{2, 5, 480, 270}, std::tuple{1, 1, 300, 150},
-                                            std::tuple{0, 3, 400, 200}, std::tuple{0, 4, 100, 50}}) {
+        // No language: the picture both share.
+        const std::optional<Language> zh = Language::Chinese, en = Language::English, both;
+        for (auto [language, step, w, h] : {std::tuple{zh, 1, 480, 270}, std::tuple{zh, 4, 200, 100},
+                                            std::tuple{zh, 5, 480, 270}, std::tuple{en, 1, 300, 150},
+                                            std::tuple{both, 3, 400, 200}, std::tuple{both, 4, 100, 50}}) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 140, 60, 255));
-            const std::string name = language ? HintPicture::path(language, 0, step - 1) : HintPicture::sharedPath(0, step - 1);
+            const std::string name = language ? HintPicture::path(*language, 0, step - 1) : HintPicture::sharedPath(0, step - 1);
             IMG_SavePNG(s, (assets.path() / "hints" / name).c_str());
             SDL_FreeSurface(s);
         }
@@ -124,7 +125,7 @@ TEST_F(HintWindowsTest, RevealsTheFirstStepNeitherDoneNorRevealed) {
             EXPECT_TRUE(pictures(box).empty());
             EXPECT_EQ(box.find("txt"), nullptr);
         } else {
-            EXPECT_EQ(pictures(box), std::vector<std::string>{HintPicture::path(2, 0, c.shown)});
+            EXPECT_EQ(pictures(box), std::vector<std::string>{HintPicture::path(Language::Chinese, 0, c.shown)});
             EXPECT_EQ(box.text("txt").text, chinese()[size_t(c.shown)]);
         }
         game->controller().removeWindow();
@@ -179,15 +180,15 @@ TEST_F(HintWindowsTest, ClosesWithTheWindowSound) {
 TEST_F(HintWindowsTest, PagesThroughTheRevealedStepsWithSilentEnds) {
     level.getCurAnswerState() = {-1, 0, 0, 1, -1, 0, 0, 0, 0};
     open<TipBox>("tips");  // reveals step 2
-    level.passAnswer(1);   // done after being revealed: stays revealed
-    level.getAnswer(6);
+    level.passAnswer(StepId{1});   // done after being revealed: stays revealed
+    level.getAnswer(StepId{6});
     game->controller().removeWindow();
     auto& view = open<ViewBox>("viewbox");
-    level.getAnswer(8);  // after the window opened: not followed
+    level.getAnswer(StepId{8});  // after the window opened: not followed
     EXPECT_EQ(view.pages, 3);
     auto page = [&](int step) {
         SCOPED_TRACE("step index " + std::to_string(step));
-        EXPECT_EQ(pictures(view), std::vector<std::string>{HintPicture::path(2, 0, step)});
+        EXPECT_EQ(pictures(view), std::vector<std::string>{HintPicture::path(Language::Chinese, 0, step)});
         EXPECT_EQ(view.text("txt").text, chinese()[size_t(step)]);
     };
     page(1);
@@ -236,7 +237,7 @@ TEST_F(HintWindowsTest, WithNothingRevealedOnlyCloseWorks) {
 
 TEST_F(HintWindowsTest, EnglishShowsTheEnglishStepAndPictureOnItsOwnFrame) {
     TearDown();
-    start(1);
+    start(Language::English);
     auto& box = open<TipBox>("tips");
     EXPECT_EQ(box.currentFrame(), 1);
     EXPECT_EQ(box.text("txt").text, TipsBoard::answerAryEN()[0][0]);
@@ -247,18 +248,20 @@ TEST_F(HintWindowsTest, EnglishShowsTheEnglishStepAndPictureOnItsOwnFrame) {
 
 TEST_F(HintWindowsTest, EachLanguageShowsItsOwnPictureElseTheSharedOne) {
     struct Case {
-        int language, step;  // step index
+        Language language;
+        int step;  // step index
         std::string file;
         double width;
     };
+    const Language zh = Language::Chinese, en = Language::English;
     const Case cases[] = {
-        {2, 0, "zh/LV1_1.png", 480}, {1, 0, "en/LV1_1.png", 300},  // a speech box: each its own
-        {2, 2, "LV1_3.png", 400},    {1, 2, "LV1_3.png", 400},     // no words: one for both
-        {2, 3, "zh/LV1_4.png", 200}, {1, 3, "LV1_4.png", 100},     // its own wins over the shared one
-        {2, 1, "zh/LV1_2.png", 0},   {1, 1, "en/LV1_2.png", 0},    // neither: the text alone
+        {zh, 0, "zh/LV1_1.png", 480}, {en, 0, "en/LV1_1.png", 300},  // a speech box: each its own
+        {zh, 2, "LV1_3.png", 400},    {en, 2, "LV1_3.png", 400},     // no words: one for both
+        {zh, 3, "zh/LV1_4.png", 200}, {en, 3, "LV1_4.png", 100},     // its own wins over the shared one
+        {zh, 1, "zh/LV1_2.png", 0},   {en, 1, "en/LV1_2.png", 0},    // neither: the text alone
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.file + " in language " + std::to_string(c.language));
+        SCOPED_TRACE(c.file + " in language " + std::to_string(int(c.language)));
         TearDown();
         start(c.language);
         std::vector<int> state(9, -1);
@@ -276,7 +279,9 @@ TEST_F(HintWindowsTest, EachLanguageShowsItsOwnPictureElseTheSharedOne) {
         const std::string step = std::to_string(c.step + 1);
         // With neither picture in the assets the check fails, naming the one it looked for.
         EXPECT_EQ(playtest.run("expect hint tips " + step, "t.play", err), c.width > 0 ? 0 : 1) << err.str();
-        if (c.width == 0) EXPECT_NE(err.str().find(c.file + " is missing"), std::string::npos) << err.str();
+        if (c.width == 0) {
+            EXPECT_NE(err.str().find(c.file + " is missing"), std::string::npos) << err.str();
+        }
         EXPECT_EQ(playtest.run(std::string("expect hint tips ") + (c.step == 0 ? "2" : "1"), "t.play", err), 1);
         EXPECT_NE(err.str().find("it shows the picture " + c.file), std::string::npos) << err.str();
     }

@@ -21,7 +21,7 @@ void eachGraphic(const Symbol& s, const std::function<void(const Graphic&)>& f) 
 }
 
 TEST(HitShapes, TheShapesAnswerAsTheMaskDoesOnAllTheArt) {
-    test::Game game(2, false);
+    test::Game game(Language::Chinese, false);
     ArtLibrary art(AssetIndex::read().under("art"));
     art.readAll();
     long points = 0, differ = 0;

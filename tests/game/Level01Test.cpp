@@ -12,8 +12,8 @@ TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
     game.controller().showLevel(0);
     game.stage().settle();
     simpleLevel& level = *simpleLevel::running();
-    level.addItem(1);
-    level.addItem(4);
+    level.addItem(ItemId{1});
+    level.addItem(ItemId{4});
     level.showScene(2);
     DisplayObject& lamp = level.returnScene(2).child("h1");
     Point at = lamp.stageBounds().centre();
@@ -30,7 +30,7 @@ TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
     level.selectItem(0);
     level.selectItem(1);
     level.selectItem(0);
-    ASSERT_EQ(level.selectedItem.item, 5);
+    ASSERT_EQ(level.selectedItem.item.id, 5);
     game.stage().pointerDown(at);
     game.stage().pointerUp(at);
     EXPECT_FALSE(lamp.visible);

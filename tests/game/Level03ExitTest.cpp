@@ -14,11 +14,11 @@ namespace fr {
 namespace {
 
 TEST(Level03Exit, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
-    test::Game game(2, false);
-    GameHost host(*game.runtime, GameOptions{2});
+    test::Game game(Language::Chinese, false);
+    GameHost host(*game.runtime, GameOptions{Language::Chinese});
     Playtest playtest(host);
     addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{2});
+    startGame(*game.runtime, GameOptions{Language::Chinese});
     // The walkthrough runs on through the gate into level 4, here taken away.
     Classes::StandIn missing("scene04_1", {});
     std::ifstream walkthrough(std::string(FR_SOURCE_DIR) + "/levels/level03/walkthrough.play");

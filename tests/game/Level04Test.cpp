@@ -47,11 +47,11 @@ TEST(Level04, SlidersStepTwoEighthsThenOneEighthDownAndWrapToTheTop) {
 }
 
 TEST(Level04, TheJumpWithTheParachuteMarksTheCabinDoneAndStartsLevel5) {
-    test::Game game(2, false);
-    GameHost host(*game.runtime, GameOptions{2});
+    test::Game game(Language::Chinese, false);
+    GameHost host(*game.runtime, GameOptions{Language::Chinese});
     Playtest playtest(host);
     addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{2});
+    startGame(*game.runtime, GameOptions{Language::Chinese});
     Classes::StandIn missing("scene05_1", {});
     std::ifstream walkthrough(std::string(FR_SOURCE_DIR) + "/levels/level04/walkthrough.play");
     std::stringstream script;

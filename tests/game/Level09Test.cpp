@@ -46,11 +46,11 @@ TEST(Level09, DialsShowTheirMixAndTheirTurns) {
          {{45, 3.75, false}, {315, 356.25, false}, {0, 0, true}}},
     };
     for (const Case& c : cases) {
-        test::Game game(2, false);
-        GameHost host(*game.runtime, GameOptions{2});
+        test::Game game(Language::Chinese, false);
+        GameHost host(*game.runtime, GameOptions{Language::Chinese});
         Playtest playtest(host);
         addGameCommands(playtest);
-        startGame(*game.runtime, GameOptions{2});
+        startGame(*game.runtime, GameOptions{Language::Chinese});
         std::ostringstream err;
         ASSERT_EQ(playtest.run(c.script, "dials.play", err), 0) << c.what << ": " << err.str();
         Clip& dials = simpleLevel::running()->returnScene(2).clip("puzzle_mc");

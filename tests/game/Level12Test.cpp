@@ -142,7 +142,7 @@ TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) 
     Point at = door.child("gotoWin").stageBounds().centre();
     lock.game.stage().pointerDown(at);
     lock.game.stage().pointerUp(at);
-    EXPECT_EQ(level.selectedItem.item, -1);
+    EXPECT_EQ(level.selectedItem.item.id, -1);
     EXPECT_EQ(level.itemsContainer[0], int(Stick));
     EXPECT_TRUE(door.child("gotoWin").visible);
     EXPECT_EQ(simpleLevel::running(), &level);

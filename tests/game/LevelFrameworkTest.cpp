@@ -39,38 +39,38 @@ TEST_F(LevelFrameworkTest, StartsWithEmptyQuietSlotsAndSceneZero) {
     EXPECT_EQ(items(), (std::vector<int>{-1, -1, -1, -1, -1}));
     for (int k = 0; k < 5; ++k) EXPECT_FALSE(level->ui->slot(k).child("hint_mc").visible) << "slot " << k;
     tapSlot(2);
-    EXPECT_EQ(level->selectedItem.item, -1);
+    EXPECT_EQ(level->selectedItem.item.id, -1);
     EXPECT_TRUE(game.takeSounds().empty());
     EXPECT_EQ(level->getCurAnswerState(), std::vector<int>(9, 0));
 }
 
 TEST_F(LevelFrameworkTest, CombiningSoundsInOrderAndLandsInTheLowestEmptySlot) {
-    for (int id : {1, 2, 3, 4}) level->addItem(id);
+    for (int id : {1, 2, 3, 4}) level->addItem(ItemId{id});
     tapSlot(0);
     level->removeSelectedItem();
     game.takeSounds();
     // Slots: -1 2 3 4 -1; combine 2 (slot 1) with 4 (slot 3).
     int followed = 0;
-    level->addItemCombination(4, 2, 5, [&] { ++followed; });
-    level->addItemCombination(2, 4, 1);
+    level->addItemCombination(ItemId{4}, ItemId{2}, ItemId{5}, [&] { ++followed; });
+    level->addItemCombination(ItemId{2}, ItemId{4}, ItemId{1});
     tapSlot(1);
     tapSlot(3);
     EXPECT_EQ(game.takeSounds(), (std::vector<std::string>{"click", "click", "place", "place", "take"}));
     EXPECT_EQ(items(), (std::vector<int>{5, -1, 3, -1, -1})) << "the first entry wins, the result goes to slot 0";
     EXPECT_EQ(followed, 1);
-    EXPECT_EQ(level->selectedItem.item, -1);
+    EXPECT_EQ(level->selectedItem.item.id, -1);
     EXPECT_EQ(level->ui->slot(0).get<item_icon_mc>("item_mc").shownLabel(), "l1_5");
 }
 
 TEST_F(LevelFrameworkTest, SelectionMovesUnselectsAndCombinesInEitherOrder) {
-    level->addItem(1);
-    level->addItem(4);
-    level->addItem(2);
+    level->addItem(ItemId{1});
+    level->addItem(ItemId{4});
+    level->addItem(ItemId{2});
     tapSlot(0);
-    EXPECT_EQ(level->selectedItem.item, 1);
+    EXPECT_EQ(level->selectedItem.item.id, 1);
     EXPECT_EQ(level->ui->slot(0).currentFrame(), 2);
     tapSlot(0);
-    EXPECT_EQ(level->selectedItem.item, -1);
+    EXPECT_EQ(level->selectedItem.item.id, -1);
     EXPECT_EQ(level->ui->slot(0).currentFrame(), 1);
     tapSlot(2);
     tapSlot(0);  // 2 and 1 do not combine: the selection moves
@@ -82,12 +82,12 @@ TEST_F(LevelFrameworkTest, SelectionMovesUnselectsAndCombinesInEitherOrder) {
 }
 
 TEST_F(LevelFrameworkTest, AnswerStepsChangeOnceAndIgnoreStepsPastTheEnd) {
-    level->passAnswer(0);
-    level->getAnswer(0);
-    level->getAnswer(1);
-    level->passAnswer(1);
-    level->passAnswer(99);
-    level->getAnswer(9);
+    level->passAnswer(StepId{0});
+    level->getAnswer(StepId{0});
+    level->getAnswer(StepId{1});
+    level->passAnswer(StepId{1});
+    level->passAnswer(StepId{99});
+    level->getAnswer(StepId{9});
     EXPECT_EQ(level->getCurAnswerState(), (std::vector<int>{-1, 1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(LevelFrameworkTest, AContainerOutlivesTheHandlerThatEndedIt) {
     // A handler that goes on after win(): the container must still be there.
     game.stage().post([&] {
         level->win();
-        level->passAnswer(2);
+        level->passAnswer(StepId{2});
         lateCallSafe = !life.expired();
     });
     game.stage().settle();

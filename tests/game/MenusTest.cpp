@@ -73,9 +73,9 @@ TEST_F(MenusTest, LevelSelectStartsAtTheStoredNextOpenLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Game game(2, false);
+        test::Game game(Language::Chinese, false);
         storeLevels(game, c.stored);
-        startGame(*game.runtime, {2});
+        startGame(*game.runtime, {Language::Chinese});
         Script script(game);
         const std::string arrows = std::string("expect ") + (c.left ? "shown" : "hidden") + " lvl_select/left_bt\n" +
                                    "expect " + (c.right ? "shown" : "hidden") + " lvl_select/right_bt\n";
@@ -89,9 +89,9 @@ TEST_F(MenusTest, LevelSelectStartsAtTheStoredNextOpenLevel) {
 
 TEST_F(MenusTest, DoorsStartTheirOwnLevelWhenOpenOrDone) {
     Classes::StandIn level{"simpleLevel", [] { return std::make_unique<test::NotingLevel>(); }};
-    test::Game game(2, false);
+    test::Game game(Language::Chinese, false);
     storeLevels(game, {2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    startGame(*game.runtime, {2});
+    startGame(*game.runtime, {Language::Chinese});
     Script script(game);
     const std::pair<const char*, int> taps[] = {
         {"tap cover/bt_pl01\ntap lvl_select/it1\n", 2},                          // open, on the first tile
@@ -113,12 +113,12 @@ TEST_F(MenusTest, DoorsStartTheirOwnLevelWhenOpenOrDone) {
 }
 
 TEST_F(MenusTest, AfterTheLastLevelTheClosingMessageLiesOverANewTitle) {
-    const std::pair<int, const char*> languages[] = {
-        {2, "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"},
-        {1, "Amazing, you really did it! But my sixth sense is telling me that this might not be the end..."},
+    const std::pair<Language, const char*> languages[] = {
+        {Language::Chinese, "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"},
+        {Language::English, "Amazing, you really did it! But my sixth sense is telling me that this might not be the end..."},
     };
     for (auto [language, line] : languages) {
-        SCOPED_TRACE(language);
+        SCOPED_TRACE(int(language));
         test::Game game(language, false);
         storeLevels(game, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1});
         startGame(*game.runtime, {language});
@@ -127,8 +127,8 @@ TEST_F(MenusTest, AfterTheLastLevelTheClosingMessageLiesOverANewTitle) {
         main::inst->winLevel(14);
         EXPECT_EQ(childNames(), (std::vector<std::string>{"cover", "message"}));
         EXPECT_EQ(script.run("expect window cover\n"
-                             "expect frame message " + std::to_string(language) + "\n"
-                             "expect frame cover " + std::to_string(language) + "\n"
+                             "expect frame message " + std::to_string(int(language)) + "\n"
+                             "expect frame cover " + std::to_string(int(language)) + "\n"
                              "expect text message/txt \"" + line + "\"\n"
                              // the title's open sound, then the message's own and its first line's
                              "expect sounds stone_broken stone_broken stone_broken\n"

@@ -13,7 +13,7 @@ namespace {
 struct ShellCommandsTest : ::testing::Test {
     test::ShellStandIns standIns;
     test::Game game;
-    GameHost host{*game.runtime, {2}};
+    GameHost host{*game.runtime, {Language::Chinese}};
     Playtest playtest{host};
     void SetUp() override { addGameCommands(playtest); }
     // The failure message of a script, empty when it passes.

@@ -57,14 +57,14 @@ struct ShellControllerTest : ::testing::Test {
 };
 
 TEST_F(ShellControllerTest, FirstStartWritesTheDefaultsAndShowsTheTitleQuietly) {
-    for (int language : {1, 2}) {
+    for (Language language : {Language::English, Language::Chinese}) {
         test::Game game(language);
         main& m = game.controller();
         EXPECT_EQ(saved(game)["saveGame"], nlohmann::json(firstLevels));
         EXPECT_EQ(saved(game)["tipsState"], nlohmann::json(noTips));
         EXPECT_EQ(m.currentWindow, "cover");
         EXPECT_EQ(childNames(m), std::vector<std::string>{"cover"});
-        EXPECT_EQ(m.clip("cover").currentFrame(), language) << "the title shows the frame of its language";
+        EXPECT_EQ(m.clip("cover").currentFrame(), int(language)) << "the title shows the frame of its language";
         EXPECT_EQ(game.takeSounds(), std::vector<std::string>{"music"}) << "music, and no window sound";
         EXPECT_TRUE(game.runtime->channelSdk().initialised());
         EXPECT_TRUE(keptAside(game).empty());
@@ -72,10 +72,10 @@ TEST_F(ShellControllerTest, FirstStartWritesTheDefaultsAndShowsTheTitleQuietly) 
 }
 
 TEST_F(ShellControllerTest, StoredRecordIsUsedAsItIsAndNotRewritten) {
-    test::Game game(2, false);
+    test::Game game(Language::Chinese, false);
     const std::string bytes = R"({"saveGame":[2,2,1,0,0,0,0,0,0,0,0,0,0,0,0],"tipsState":[1,1,0,0,0,0,0,0,0,0,0,0,0,0,0]})";
     storeRecord(game, bytes);
-    startGame(*game.runtime, {2});
+    startGame(*game.runtime, {Language::Chinese});
     main& m = game.controller();
     EXPECT_EQ(m.saveGame, (States{2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.tipsState, (States{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -125,9 +125,9 @@ TEST_F(ShellControllerTest, DamagedRecordKeepsItsValidPrefixAndTheOriginalAside)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Game game(2, false);
+        test::Game game(Language::Chinese, false);
         storeRecord(game, c.bytes);
-        startGame(*game.runtime, {2});
+        startGame(*game.runtime, {Language::Chinese});
         EXPECT_EQ(game.controller().saveGame, c.levels);
         EXPECT_EQ(game.controller().tipsState, c.tips);
         EXPECT_EQ(saved(game)["saveGame"], nlohmann::json(c.levels)) << "the repaired record is written";
@@ -140,14 +140,14 @@ TEST_F(ShellControllerTest, DamagedRecordKeepsItsValidPrefixAndTheOriginalAside)
 }
 
 TEST_F(ShellControllerTest, FailedWriteIsLoggedOnceAndTheGameGoesOnInMemory) {
-    test::Game game(2, false);
+    test::Game game(Language::Chinese, false);
     const std::string bytes = R"({"saveGame":[2,1],"tipsState":[0]})";
     storeRecord(game, bytes);
     // Another game that holds the store's lock and never lets go: every flush fails, even for root.
     const int folder = ::open(game.store.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);
     ::testing::internal::CaptureStderr();
-    startGame(*game.runtime, {2});
+    startGame(*game.runtime, {Language::Chinese});
     game.controller().showLevel(1);
     const std::string err = ::testing::internal::GetCapturedStderr();
     const std::string line = "the game goes on with the save record in memory";
@@ -160,7 +160,7 @@ TEST_F(ShellControllerTest, FailedWriteIsLoggedOnceAndTheGameGoesOnInMemory) {
 }
 
 TEST_F(ShellControllerTest, OverlaysLeaveTheBaseScreenAndAReplacingWindowTakesOnlyIt) {
-    test::Game game(1);
+    test::Game game(Language::English);
     main& m = game.controller();
     game.takeSounds();
     m.showWindow("options");
@@ -228,9 +228,9 @@ TEST_F(ShellControllerTest, FinishingALevelOpensTheNextOnlyWhenLocked) {
 }
 
 TEST_F(ShellControllerTest, FinishingTheLastLevelShowsTheTitleWithTheClosingMessageAndKeepsIt) {
-    const std::pair<int, const char*> closings[] = {
-        {2, "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"},
-        {1, "Amazing, you really did it! But my sixth sense is telling me that this might not be the end..."},
+    const std::pair<Language, const char*> closings[] = {
+        {Language::Chinese, "太神奇了，你真的做到了！但我的第六感告诉我，这并不是结束…"},
+        {Language::English, "Amazing, you really did it! But my sixth sense is telling me that this might not be the end..."},
     };
     for (auto [language, line] : closings) {
         test::Game game(language);
@@ -255,7 +255,7 @@ TEST_F(ShellControllerTest, RestartReadsTheProgressBackFromDisk) {
     game.controller().showLevel(0);
     game.controller().winLevel(0);
     game.controller().tipsState[1] = 1;
-    GameHost(*game.runtime, {2}).restart();
+    GameHost(*game.runtime, {Language::Chinese}).restart();
     main& m = game.controller();
     EXPECT_EQ(m.saveGame, (States{2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(m.tipsState, noTips) << "hint states reach the disk only with a write";

@@ -30,11 +30,11 @@ struct ShellOptionsTest : ::testing::Test {
 constexpr const char* kProgress = R"("saveGame":[2,2,1,0,0,0,0,0,0,0,0,0,0,0,0],"tipsState":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0])";
 
 TEST_F(ShellOptionsTest, FirstStartTakesTheBuildLanguageAndKeepsTheOptions) {
-    for (int language : {1, 2}) {
+    for (Language language : {Language::English, Language::Chinese}) {
         test::Game game(language);
-        EXPECT_EQ(game.controller().language, language);
+        EXPECT_EQ(int(game.controller().language), int(language));
         EXPECT_FALSE(game.controller().showTappable);
-        EXPECT_EQ(saved(game)["options"], (nlohmann::json{{"showTappable", false}, {"language", language}}));
+        EXPECT_EQ(saved(game)["options"], (nlohmann::json{{"showTappable", false}, {"language", int(language)}}));
     }
 }
 
@@ -43,33 +43,34 @@ TEST_F(ShellOptionsTest, StoredOptionsOutrankTheBuildLanguageAndDamagedOnesAreRe
         const char* what;
         std::string options;  // the stored value, or empty for none
         bool tappable;
-        int language;
+        Language language;
         bool repaired;
     };
+    const Language zh = Language::Chinese, en = Language::English;
     const Case cases[] = {
-        {"none stored", "", false, 2, false},
-        {"both chosen", R"({"showTappable":true,"language":1})", true, 1, false},
-        {"one chosen", R"({"language":1})", false, 1, false},
-        {"a language out of range", R"({"showTappable":true,"language":7})", true, 2, true},
-        {"a language as text", R"({"language":"en"})", false, 2, true},
-        {"a switch that is not true or false", R"({"showTappable":1,"language":1})", false, 1, true},
-        {"not an object", R"([true,1])", false, 2, true},
+        {"none stored", "", false, zh, false},
+        {"both chosen", R"({"showTappable":true,"language":1})", true, en, false},
+        {"one chosen", R"({"language":1})", false, en, false},
+        {"a language out of range", R"({"showTappable":true,"language":7})", true, zh, true},
+        {"a language as text", R"({"language":"en"})", false, zh, true},
+        {"a switch that is not true or false", R"({"showTappable":1,"language":1})", false, en, true},
+        {"not an object", R"([true,1])", false, zh, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::Game game(2, false);
+        test::Game game(Language::Chinese, false);
         fs::create_directories(game.store);
         const std::string bytes =
             std::string("{") + kProgress + (c.options.empty() ? "" : ",\"options\":" + c.options) + "}";
         test::writeBytes(record(game), bytes);
-        startGame(*game.runtime, {2});
+        startGame(*game.runtime, {Language::Chinese});
         main& m = game.controller();
         EXPECT_EQ(m.showTappable, c.tappable);
-        EXPECT_EQ(m.language, c.language);
+        EXPECT_EQ(int(m.language), int(c.language));
         EXPECT_EQ(m.saveGame[2], 1) << "the progress is kept";
         EXPECT_EQ(m.tipsState[0], 1);
         EXPECT_EQ(keptAside(game), c.repaired ? 1u : 0u);
-        if (c.repaired) EXPECT_EQ(saved(game)["options"], (nlohmann::json{{"showTappable", c.tappable}, {"language", c.language}}));
+        if (c.repaired) EXPECT_EQ(saved(game)["options"], (nlohmann::json{{"showTappable", c.tappable}, {"language", int(c.language)}}));
         else EXPECT_EQ(test::readBytes(record(game)), bytes) << "a sound record is not rewritten";
     }
 }

@@ -33,7 +33,7 @@ struct ChannelGame {
         o.assets = {package.root()};
         runtime = std::make_unique<Runtime>(o);
         runtime->analytics().keepEvents();
-        startGame(*runtime, {2});
+        startGame(*runtime, {Language::Chinese});
     }
     ~ChannelGame() {
         stopGame(*runtime);
@@ -111,7 +111,7 @@ TEST(ShellPlatformTest, BackgroundSilencesTheAppAndForegroundLeavesThePlayersSet
 TEST(ShellPlatformTest, RestartPutsTheDefaultChannelBackAndTheQuitDialogStillAnswers) {
     ChannelGame game(std::nullopt);
     SdkManager::channelID = "read-before";
-    GameHost(*game.runtime, {2}).restart();
+    GameHost(*game.runtime, {Language::Chinese}).restart();
     EXPECT_EQ(SdkManager::channelID, build::defaultChannel);
     game.runtime->stage().key(Key::Back);
     ASSERT_TRUE(game.runtime->native().answer(1));

@@ -8,11 +8,11 @@ namespace fr {
 namespace {
 
 struct ShellSoundTest : ::testing::Test {
-    test::Game game{2, false};
+    test::Game game{Language::Chinese, false};
     std::vector<SoundStart> started;
     void SetUp() override {
         game.runtime->audio().addObserver([this](const SoundStart& s) { started.push_back(s); });
-        startGame(*game.runtime, {2});
+        startGame(*game.runtime, {Language::Chinese});
     }
     GameRoot& root() { return GameRoot::get(); }
     std::vector<SoundStart> take() { return std::exchange(started, {}); }
@@ -97,7 +97,7 @@ TEST_F(ShellSoundTest, RestartBringsBothVolumesBackToOn) {
     take();
     const SoundChannel oldMusic = root().channel;
     ASSERT_TRUE(oldMusic.playing());
-    GameHost(*game.runtime, {2}).restart();
+    GameHost(*game.runtime, {Language::Chinese}).restart();
     EXPECT_FALSE(oldMusic.playing()) << "the ended app's music stops with it";
     EXPECT_EQ(root().soundVolume, 1);
     EXPECT_EQ(root().musicVolume, 1);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(StartFailure, TheNoticeIsInThePlayersLanguageUnderTheGamesName) {
     // The game's name as its title screen shows it in each language.
-    const StartNotice english = startFailureNotice(1), chinese = startFailureNotice(2);
+    const StartNotice english = startFailureNotice(Language::English), chinese = startFailureNotice(Language::Chinese);
     EXPECT_EQ(english.title, "Fifteen Rooms");
     EXPECT_EQ(chinese.title, "十五间密室");
     EXPECT_NE(english.message.find("could not start"), std::string::npos);
@@ -27,7 +27,7 @@ TEST(StartFailure, WithoutAScreenTheDetailGoesToTheLogAndNothingWaits) {
     SDL_LogSetOutputFunction([](void* to, int, SDL_LogPriority, const char* message) {
         static_cast<std::vector<std::string>*>(to)->push_back(message);
     }, &logged);
-    tellStartFailure("art/shell/GameRoot.svg:3: no such symbol", false, 2);
+    tellStartFailure("art/shell/GameRoot.svg:3: no such symbol", false, Language::Chinese);
     SDL_LogSetOutputFunction(before, beforeData);
     EXPECT_EQ(logged, std::vector<std::string>{"art/shell/GameRoot.svg:3: no such symbol"});
 }

@@ -36,7 +36,7 @@ TEST(StartWithoutRoot, MissingArtOfTheRootOrOfAWindowIsAnArtFaultAtStart) {
         PackageWithout package(file);
         Runtime runtime(package.options());
         try {
-            startGame(runtime, GameOptions{2});
+            startGame(runtime, GameOptions{Language::Chinese});
             ADD_FAILURE() << "the game started without " << file;
         } catch (const ArtError& e) {
             EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();

@@ -66,7 +66,7 @@ const TextField* findText(const Clip& clip, const std::function<bool(const TextF
 }
 
 // The inks of the title's texts and of the tutorial's first speech, at one window size.
-std::vector<std::vector<Ink>> inksAt(Shape shape, int language) {
+std::vector<std::vector<Ink>> inksAt(Shape shape, Language language) {
     auto store = std::filesystem::temp_directory_path() / ("fr-shapes-" + std::to_string(std::random_device{}()));
     RuntimeOptions options = appRuntimeOptions(true, store);
     options.width = shape.w, options.height = shape.h;
@@ -93,7 +93,7 @@ std::vector<std::vector<Ink>> inksAt(Shape shape, int language) {
 }
 
 TEST(TextShapes, LinesAreTheSameAndWholeAtEveryWindowShape) {
-    for (int language : {1, 2}) {
+    for (Language language : {Language::English, Language::Chinese}) {
         auto reference = inksAt(kShapes[0], language);
         ASSERT_EQ(reference.size(), 3u);
         for (auto& field : reference)

@@ -7,9 +7,9 @@ namespace fr::hints {
 
 std::vector<LevelGap> missingPictures(const std::filesystem::path& folder) {
     std::vector<LevelGap> out;
-    for (int level = 0; level < 15; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         LevelGap gap{level + 1, 0, {}};
-        for (int language : {1, 2}) {
+        for (Language language : {Language::English, Language::Chinese}) {
             const int steps = int(TipsBoard::steps(language, level).size());
             gap.pictures += steps;
             for (int m = 0; m < steps; ++m) {

@@ -41,9 +41,9 @@ struct Pixels {
 
 int shareSamePictures(const fs::path& folder, int levelIndex) {
     int shared = 0;
-    for (size_t m = 0; m < TipsBoard::steps(1, levelIndex).size(); ++m) {
-        const fs::path en = folder / HintPicture::path(1, levelIndex, int(m));
-        const fs::path zh = folder / HintPicture::path(2, levelIndex, int(m));
+    for (size_t m = 0; m < TipsBoard::steps(Language::English, levelIndex).size(); ++m) {
+        const fs::path en = folder / HintPicture::path(Language::English, levelIndex, int(m));
+        const fs::path zh = folder / HintPicture::path(Language::Chinese, levelIndex, int(m));
         if (!fs::exists(en) || !fs::exists(zh) || !(Pixels(en) == Pixels(zh))) continue;
         fs::rename(zh, folder / HintPicture::sharedPath(levelIndex, int(m)));
         fs::remove(en);
