@@ -23,6 +23,7 @@
 #include "fr/Files.h"
 #include "fr/HintCommands.h"
 #include "fr/HintPicture.h"
+#include "fr/LevelCommands.h"
 #include "fr/Random.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
@@ -54,7 +55,7 @@ public:
     // The shot for the tap about to happen; the previous tap's effects are settled first.
     void beforeTap(Point point) {
         if (pending_.shot) settle(pending_.level->getCurAnswerState());
-        simpleLevel* level = simpleLevel::running();
+        simpleLevel* level = runningLevel();
         if (!level || level->levelNumber != levelIndex_) return;
         SDL_Surface* shot = capture(*level);
         hints::drawRing(shot, scaled(shot, point), 30 * scale(shot), 30 * scale(shot), hints::kTapRing);
@@ -64,7 +65,7 @@ public:
     // The moment a walkthrough names for a step: the screen now, ringed around the
     // object it names. It stands whatever tap later completes the step.
     std::string named(const PictureMoment& moment) {
-        simpleLevel* level = simpleLevel::running();
+        simpleLevel* level = runningLevel();
         if (!level || level->levelNumber != levelIndex_)
             return "the running level is not level " + std::to_string(levelIndex_ + 1);
         SDL_Surface* shot = capture(*level);

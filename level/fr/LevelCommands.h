@@ -4,8 +4,13 @@
 
 namespace fr {
 
+class simpleLevel;
+
 // "level N", "select ITEM", "expect scene", "expect items", "expect selected",
 // "expect answers".
 void addLevelCommands(Playtest& playtest);
+
+// The level the controller shows, if any: what the commands, the tools and the tests look at.
+simpleLevel* runningLevel();
 
 }  // namespace fr

@@ -30,11 +30,18 @@ struct Part {
 inline Part in(int scene, std::string name) { return {scene, std::move(name)}; }
 using Parts = std::vector<Part>;
 
-// What a hotspot does besides its own: parts shown, parts hidden, the walkthrough step it
-// completes, then anything else. Applied in that order.
+// A part sent to the frame its art labels: {in(Room, "safe_mc"), "open"}.
+struct FrameOf {
+    Part part;
+    std::string label;
+};
+
+// What a hotspot does besides its own: parts shown, parts hidden, parts sent to a labelled
+// frame, the walkthrough step it completes, then anything else. Applied in that order.
 struct Change {
     Parts show{};
     Parts hide{};
+    std::vector<FrameOf> frames{};
     std::optional<StepId> step{};
     std::function<void()> then{};
 };

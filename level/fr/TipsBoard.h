@@ -16,7 +16,8 @@ public:
     static const Table& answerAryEN();
     // The steps of a level in a language.
     static const std::vector<std::string>& steps(Language language, int levelIndex);
-    // The file that writes a level's steps; empty while the level is not built.
+    // The file that writes a level's steps, from the source root: "levels/level02/steps.cpp";
+    // empty while the level is not built.
     static const std::string& source(int levelIndex);
 
 private:

@@ -77,8 +77,6 @@ public:
     void win();
     void playSound(const std::string& name);
 
-    // The running level, if any (scenes reach their container here).
-    static simpleLevel* running();
 
     const LevelInfo* info = nullptr;
 

@@ -12,6 +12,15 @@ void makeButton(Clip& clip) {
     clip.mouseChildren = false;
 }
 
+void makeButton(Clip& clip, std::function<void()> onTap) {
+    makeButton(clip);
+    clip.onTap(std::move(onTap));
+}
+
+void makeButtons(Clip& holder, std::vector<ButtonTap> buttons) {
+    for (ButtonTap& b : buttons) makeButton(holder.clip(b.name), std::move(b.onTap));
+}
+
 void hint_button_mc::setup() { makeButton(*this); }
 void plain_button_mc::setup() { makeButton(*this); }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 #include "fr/TextField.h"
 
 namespace fr {
@@ -135,7 +135,7 @@ void Copies::follow(simpleLevel& level) {
     // Bound once the scenes are built, on the first call after the level's setup.
     auto bound = std::make_shared<std::vector<Bound>>();
     auto table = std::make_shared<bool>(false);
-    Stage::current()->onSettled(
+    Runtime::get().stage().onSettled(
         [&level, bound, table] {
             if (!*table) {
                 for (const Copy& c : of(level.levelNumber)) bound->push_back(bind(level, c));

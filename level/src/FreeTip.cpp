@@ -1,14 +1,14 @@
 #include "fr/FreeTip.h"
 
 #include "fr/Classes.h"
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 
 namespace fr {
 
 FR_CLASS(FreeTip);
 
 void FreeTip::setup() {
-    Stage::current()->setTimer(kShowMs, false, [this] {
+    Runtime::get().stage().setTimer(kShowMs, false, [this] {
         if (parent()) parent()->removeChild(*this);
     }, life());
 }

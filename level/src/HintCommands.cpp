@@ -7,6 +7,7 @@
 #include "fr/Assets.h"
 #include "fr/HintPicture.h"
 #include "fr/HintWindow.h"
+#include "fr/LevelCommands.h"
 #include "fr/Store.h"
 #include "fr/TextField.h"
 #include "fr/main.h"
@@ -70,7 +71,7 @@ std::string checkStep(const HintWindow& window, int m) {
 std::string readPictureMoment(Playtest& playtest, const Args& a, PictureMoment& out) {
     long long m = 0;
     if (a.empty() || a.size() > 2 || !parseInt(a[0], m) || m < 1) return "expects M, a step number from 1, and an optional PATH";
-    simpleLevel* level = simpleLevel::running();
+    simpleLevel* level = runningLevel();
     if (!level) return "no level is running";
     if (m > int(level->getCurAnswerState().size()))
         return "level " + std::to_string(level->levelNumber + 1) + " has no step " + a[0];

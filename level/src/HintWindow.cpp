@@ -11,14 +11,33 @@
 
 namespace fr {
 
-// Every step's line, in both languages, fits the room under the picture.
-static const ShownTexts::Register stepLines({"the hint windows' step line", [] {
-                                                 std::vector<std::string> lines;
-                                                 for (auto* table : {&TipsBoard::answerAryCH(), &TipsBoard::answerAryEN()})
-                                                     for (auto& level : *table) lines.insert(lines.end(), level.begin(), level.end());
-                                                 return lines;
+namespace {
+
+// Every step's line, in both languages, in one list: the level's steps.cpp writes each.
+struct StepLine {
+    const std::string* text;
+    int levelIndex;
+};
+std::vector<StepLine> stepLines() {
+    std::vector<StepLine> lines;
+    for (auto* table : {&TipsBoard::answerAryCH(), &TipsBoard::answerAryEN()})
+        for (size_t level = 0; level < table->size(); ++level)
+            for (auto& text : (*table)[level]) lines.push_back({&text, int(level)});
+    return lines;
+}
+
+// Every step's line fits the room under the picture.
+const ShownTexts::Register stepLinesFit({.field = "the hint windows' step line",
+                                         .texts =
+                                             [] {
+                                                 std::vector<std::string> texts;
+                                                 for (auto& line : stepLines()) texts.push_back(*line.text);
+                                                 return texts;
                                              },
-                                             HintWindow::textFormat()});
+                                         .format = HintWindow::textFormat(),
+                                         .source = [](size_t i) { return TipsBoard::source(stepLines().at(i).levelIndex); }});
+
+}  // namespace
 
 TextStyle HintWindow::textFormat() {
     TextStyle format;
@@ -31,8 +50,7 @@ TextStyle HintWindow::textFormat() {
 }
 
 bool HintWindow::begin() {
-    makeButton(clip("btn_close"));
-    clip("btn_close").onTap([] {
+    makeButton(clip("btn_close"), [] {
         GameRoot::get().playSound("stone_broken");
         main::inst->removeWindow();
     });

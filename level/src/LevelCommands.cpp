@@ -26,6 +26,8 @@ std::string numbers(const Playtest::Args& args, std::vector<int>& out) {
 
 }  // namespace
 
+simpleLevel* runningLevel() { return main::inst ? dynamic_cast<simpleLevel*>(main::inst->childNamed("level")) : nullptr; }
+
 void addLevelCommands(Playtest& playtest) {
     playtest.add("level", [](const Playtest::Args& a) -> std::string {
         long long n;
@@ -39,7 +41,7 @@ void addLevelCommands(Playtest& playtest) {
     playtest.add("select", [&playtest](const Playtest::Args& a) -> std::string {
         long long item;
         if (a.size() != 1 || !parseInt(a[0], item)) return "expects ITEM, an item id";
-        simpleLevel* level = simpleLevel::running();
+        simpleLevel* level = runningLevel();
         if (!level) return "no level is running";
         for (int slot = 0; slot < kSlotCount; ++slot)
             if (level->itemsContainer[size_t(slot)] == item) return playtest.tap("level/ui/cont" + std::to_string(slot + 1));
@@ -47,7 +49,7 @@ void addLevelCommands(Playtest& playtest) {
                list({level->itemsContainer.begin(), level->itemsContainer.end()}) + ")";
     });
     playtest.add("expect rings", [](const Playtest::Args& a) -> std::string {
-        simpleLevel* level = simpleLevel::running();
+        simpleLevel* level = runningLevel();
         if (!level) return "no level is running";
         const std::vector<std::string> ringed = TapRings::ringed(*level);
         if (ringed == a) return "";
@@ -71,7 +73,7 @@ void addLevelCommands(Playtest& playtest) {
             std::vector<int> want;
             if (auto bad = numbers(a, want); !bad.empty()) return bad;
             if (c.count && want.size() != c.count) return "expects " + std::to_string(c.count) + " values";
-            simpleLevel* level = simpleLevel::running();
+            simpleLevel* level = runningLevel();
             if (!level) return "no level is running";
             auto have = c.value(*level);
             return have == want ? "" : "found " + list(have);

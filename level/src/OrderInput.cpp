@@ -50,8 +50,7 @@ void OrderInput::arm(Clip& holder, const std::string& prefix, int count, std::st
                      std::function<void(int, Tap)> then) {
     for (int k = 1; k <= count; ++k) {
         Clip& piece = holder.clip(prefix + std::to_string(k));
-        makeButton(piece);
-        piece.onTap([this, k, sound, then] {
+        makeButton(piece, [this, k, sound, then] {
             GameRoot::get().playSound(sound);
             then(k, tap(k));
         });

@@ -42,6 +42,11 @@ void Scene::hide(std::initializer_list<Part> parts) {
 void Scene::apply(const Change& change, std::optional<ItemId> item) {
     for (const Part& p : change.show) show(p);
     for (const Part& p : change.hide) hide(p);
+    for (const FrameOf& f : change.frames) {
+        auto* clip = dynamic_cast<Clip*>(&part(f.part));
+        if (!clip) throw ArtError(describe() + ": \"" + f.part.name + "\" has no frames");
+        clip->gotoAndStop(f.label);
+    }
     if (item) level().addItem(*item);
     if (change.step) passAnswer(*change.step);
     if (change.then) change.then();

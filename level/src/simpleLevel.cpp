@@ -14,11 +14,6 @@
 #include "fr/main.h"
 
 namespace fr {
-namespace {
-
-simpleLevel* runningLevel = nullptr;
-
-}  // namespace
 
 FR_CLASS(simpleLevel);
 
@@ -28,10 +23,8 @@ std::string simpleLevel::sceneClass(int levelIndex, int sceneIndex) {
     return name;
 }
 
-simpleLevel* simpleLevel::running() { return runningLevel && runningLevel->parent() ? runningLevel : nullptr; }
 
 simpleLevel::~simpleLevel() {
-    if (runningLevel == this) runningLevel = nullptr;
 }
 
 void simpleLevel::prepare(int levelIndex) {
@@ -47,7 +40,6 @@ void simpleLevel::prepare(int levelIndex) {
 }
 
 void simpleLevel::setup() {
-    runningLevel = this;
     for (int m = 0; m < info->scenes; ++m) {
         auto scene = Classes::make(sceneClass(levelNumber, m));
         scene->name = sceneClass(levelNumber, m);

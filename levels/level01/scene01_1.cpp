@@ -1,7 +1,7 @@
 #include "scene01_1.h"
 
 #include "fr/Classes.h"
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 #include "names.h"
 
 namespace fr::level01 {
@@ -34,7 +34,7 @@ void scene01_1::setup() {
     arrow("goto5", DoorClose);
     exit();
     for (int k = 1; k <= 5; ++k) hide(gotoName(k));
-    Stage::current()->delayedCall(1, [this] {
+    Runtime::get().stage().delayedCall(1, [this] {
         speak(tr(std::vector<std::string>{"欢迎你，教授！很高兴见到你。我这里有一项新任务要交给你……",
                   "这次冒险中，你得仔细观察四周，把用得上的东西都收集起来。",
                   "别担心，我会一步一步带你找到开门的钥匙。",

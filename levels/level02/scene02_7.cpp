@@ -17,9 +17,8 @@ void scene02_7::setup() {
 
 void scene02_7::puzzleOk() {
     playSound("ok");
-    level().returnScene(Room).clip("safe_mc").gotoAndStop(2);
     hide("p_mc");
-    show({"it2", "it1", "h3"});
+    apply({.show = {"it2", "it1", "h3"}, .frames = {{in(Room, "safe_mc"), "open"}}});
 }
 
 }  // namespace fr::level02

@@ -59,8 +59,7 @@ std::vector<double> scene04_2::stops() const {
 void scene04_2::setup() {
     hide({"it1", "it2", "h1"});
     sliders.arm(*this, kSliders, {.first = 1, .last = 8, .look = CyclicCounter::asHeight(stops(), 1), .right = kCode});
-    makeButton(clip("qok"));
-    onTapOf("qok", [this] { check(); });
+    makeButton(clip("qok"), [this] { check(); });
     take("h1", Parachute, {.hide = {"it1"}, .step = TakeParachute});
 }
 

@@ -17,9 +17,7 @@ void scene05_8::setup() {
 
 void scene05_8::winPuzzle() {
     playSound("ok");
-    hide("h2");
-    show({"it2", "h3", "it1"});
-    level().returnScene(Room).clip("cover_mc").gotoAndStop(2);
+    apply({.show = {"it2", "h3", "it1"}, .hide = {"h2"}, .frames = {{in(Room, "cover_mc"), "open"}}});
 }
 
 }  // namespace fr::level05

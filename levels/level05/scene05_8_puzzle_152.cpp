@@ -32,10 +32,7 @@ FR_CLASS(scene05_8_puzzle_152, "q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "
 
 void scene05_8_puzzle_152::setup() {
     CloseUp::setup();
-    for (int n = 1; n <= 9; ++n) {
-        makeButton(cell(n));
-        cell(n).onTap([this, n] { tapCell(n); });
-    }
+    for (int n = 1; n <= 9; ++n) makeButton(cell(n), [this, n] { tapCell(n); });
     endRun();
 }
 

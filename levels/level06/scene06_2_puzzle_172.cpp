@@ -40,10 +40,7 @@ void scene06_2_puzzle_172::setup() {
 
 void scene06_2_puzzle_172::enablePuzzle() {
     piece(board.pieceAt(kGap)).visible = true;
-    for (int no = 1; no <= 7; ++no) {
-        makeButton(piece(no));
-        piece(no).onTap([this, no] { tapPiece(no); });
-    }
+    for (int no = 1; no <= 7; ++no) makeButton(piece(no), [this, no] { tapPiece(no); });
     winTest();
 }
 

@@ -12,8 +12,8 @@ public:
         use("h1", HatchKey,
             {.show = {"it1", in(Room, "gotoWin")},
              .hide = {in(Room, "goto1")},
-             .step = OpenHatch,
-             .then = [this] { level().returnScene(Room).clip("door_mc").gotoAndStop(2); }});
+             .frames = {{in(Room, "door_mc"), "open"}},
+             .step = OpenHatch});
     }
 };
 

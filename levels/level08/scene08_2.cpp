@@ -1,8 +1,8 @@
 // The table with the candle: a cigar and a bat, taken in either order. The candle stays put:
 // held to it, the lantern stays dark, and the player hears why.
 #include "fr/Classes.h"
+#include "fr/Runtime.h"
 #include "fr/Scene.h"
-#include "fr/Stage.h"
 #include "names.h"
 
 namespace fr::level08 {
@@ -15,7 +15,7 @@ public:
             if (level().selectedItem.item != Lantern) return;
             speak({tr("烛火伸不进灯罩，点不着灯芯。得找个细长、带着火星的东西。",
                       "The candle's flame can't reach in past the glass. Something slim and glowing could.")});
-            Stage::current()->delayedCall(4, [this] { level().showTutorial(false, {}); }, life());
+            Runtime::get().stage().delayedCall(4, [this] { level().showTutorial(false, {}); }, life());
         });
     }
 };

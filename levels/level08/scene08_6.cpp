@@ -5,7 +5,7 @@
 
 #include "fr/Classes.h"
 #include "fr/Scene.h"
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 #include "names.h"
 
 namespace fr::level08 {
@@ -46,7 +46,7 @@ void scene08_6::setup() {
     }
     take("hK", Key, {.hide = {"it1"}});
     // The bottles drain from the moment the level is built, shown or not, until they are held.
-    tick = Stage::current()->onEnterFrame([this] { update(); }, life());
+    tick = Runtime::get().stage().onEnterFrame([this] { update(); }, life());
 }
 
 // Each frame drains first and tests afterwards; a tap tests nothing of its own.
@@ -61,7 +61,7 @@ void scene08_6::update() {
     for (const Bottle& b : bottles)
         if (b.ww != b.target) return;
     playSound("ok");
-    Stage::current()->clearEnterFrame(tick);
+    Runtime::get().stage().clearEnterFrame(tick);
     hide({"h1", "h2", "h3"});
     show({"it1", "it2", "hK"});
 }

@@ -30,8 +30,7 @@ void scene09_3_puzzle_257::setup() {
     for (int k = 1; k <= 3; ++k) {
         Clip& button = clip(n("h", k));
         button.visible = false;
-        makeButton(button);
-        button.onTap([this, k] { turn(k); });
+        makeButton(button, [this, k] { turn(k); });
         clip(n("g", k)).visible = false;
     }
     clip("clock1").clip("arrow_m").visible = false;

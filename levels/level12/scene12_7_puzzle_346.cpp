@@ -34,8 +34,7 @@ void scene12_7_puzzle_346::setup() {
     CloseUp::setup();
     gotoAndStop(1);
     for (const Arrow& arrow : kArrows) {
-        makeButton(clip(arrow.button));
-        clip(arrow.button).onTap([this, way = arrow.way] { press(way); });
+        makeButton(clip(arrow.button), [this, way = arrow.way] { press(way); });
     }
 }
 

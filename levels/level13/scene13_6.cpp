@@ -1,8 +1,8 @@
 #include "scene13_6.h"
 
 #include "fr/Classes.h"
-#include "fr/Stage.h"
 #include "fr/CloseUp.h"
+#include "fr/Runtime.h"
 #include "names.h"
 
 namespace fr::level13 {
@@ -27,7 +27,7 @@ void scene13_6::winPuzzle() {
     hide("h3");
     show({"h4", "lock_mc"});
     // The coins' X stays a moment in view before the slab's close-up gives way to the lit lock.
-    Stage::current()->delayedCall(0.8, [this] { hide("puzzle_mc"); }, life());
+    Runtime::get().stage().delayedCall(0.8, [this] { hide("puzzle_mc"); }, life());
 }
 
 }  // namespace fr::level13

@@ -42,8 +42,7 @@ void scene13_6_puzzle_372::setup() {
         for (int b = 1; b <= kSide; ++b) {
             Clip& c = cell(a, b);
             c.hitArea = &c.child("hit_mc");
-            makeButton(c);
-            c.onTap([this, a, b] { slide(a, b); });
+            makeButton(c, [this, a, b] { slide(a, b); });
         }
     deal();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fr/Classes.h"
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 #include "names.h"
 #include "scene14_1.h"
 
@@ -41,7 +41,7 @@ void scene14_4::pressed(int k, OrderInput::Tap tap) {
     scene<scene14_1>(Ruin).showWin();
     passAnswer(PressSteps);
     // The steps stand finished a moment before the ruin comes back.
-    Stage::current()->delayedCall(0.8, [this] { level().showScene(Ruin); }, life());
+    Runtime::get().stage().delayedCall(0.8, [this] { level().showScene(Ruin); }, life());
 }
 
 void scene14_4::unmark() {

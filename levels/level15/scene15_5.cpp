@@ -25,8 +25,7 @@ void scene15_5::setup() {
     hide({"h1", "it1", "it2"});
     for (int k = 1; k <= 3; ++k) {
         auto& s = statue(k);
-        makeButton(s);
-        s.onTap([this, &s] { light(s); });
+        makeButton(s, [this, &s] { light(s); });
     }
     take("h1", Pick, {.hide = {"it1"}, .step = TakePick});
 }

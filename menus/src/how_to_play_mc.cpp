@@ -9,8 +9,7 @@ namespace fr {
 FR_CLASS(how_to_play_mc, "back_bt");
 
 void how_to_play_mc::setup() {
-    makeButton(clip("back_bt"));
-    clip("back_bt").onTap([] {
+    makeButton(clip("back_bt"), [] {
         main::inst->playSound("stone_broken");
         main::inst->removeWindow();
     });

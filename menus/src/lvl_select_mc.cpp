@@ -23,8 +23,7 @@ constexpr Arrow arrows[] = {{"left_bt", -1}, {"right_bt", +1}};
 Clip& lvl_select_mc::tile(int i) const { return clip("it" + std::to_string(i + 1)); }
 
 void lvl_select_mc::setup() {
-    makeButton(clip("back_bt"));
-    clip("back_bt").onTap([] { main::inst->showWindow("cover", true); });
+    makeButton(clip("back_bt"), [] { main::inst->showWindow("cover", true); });
     for (const Arrow& a : arrows) {
         Clip& arrow = clip(a.name);
         makeButton(arrow);

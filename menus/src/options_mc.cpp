@@ -13,29 +13,30 @@ FR_CLASS(options_mc, "music_bt", "mon_mc", "home_bt", "back_bt", "howtoplay_bt",
          "tapon_mc", "zh_bt", "en_bt");
 
 void options_mc::setup() {
-    for (const char* name : {"music_bt", "mon_mc", "home_bt", "back_bt", "howtoplay_bt", "feed_bt", "hints_bt", "tap_bt",
-                             "tapon_mc", "zh_bt", "en_bt"})
-        makeButton(clip(name));
+    makeButtons(*this, {
+                           {"music_bt", [this] { toggleSound(); }},
+                           {"mon_mc", [this] { toggleSound(); }},
+                           // Whatever lies beneath, the title or a running level, gives way to a new title.
+                           {"home_bt",
+                            [] {
+                                main::inst->removeWindow();
+                                main::inst->showWindow("cover", true);
+                            }},
+                           {"back_bt",
+                            [] {
+                                main::inst->playSound("stone_broken");
+                                main::inst->removeWindow();
+                            }},
+                           {"howtoplay_bt", [] { main::inst->showWindow("how"); }},
+                           {"feed_bt", [] { SdkManager::email(build::supportAddress, "", ""); }},
+                           {"hints_bt", [] { main::inst->playSound("stone_broken"); }},
+                           {"tap_bt", [this] { toggleTappable(); }},
+                           {"tapon_mc", [this] { toggleTappable(); }},
+                           {"zh_bt", [] { main::inst->setLanguage(Language::Chinese); }},
+                           {"en_bt", [] { main::inst->setLanguage(Language::English); }},
+                       });
     clip("mon_mc").visible = GameRoot::get().musicVolume != 1;
     clip("tapon_mc").visible = main::inst->showTappable;
-    clip("tap_bt").onTap([this] { toggleTappable(); });
-    clip("tapon_mc").onTap([this] { toggleTappable(); });
-    clip("zh_bt").onTap([] { main::inst->setLanguage(Language::Chinese); });
-    clip("en_bt").onTap([] { main::inst->setLanguage(Language::English); });
-    clip("music_bt").onTap([this] { toggleSound(); });
-    clip("mon_mc").onTap([this] { toggleSound(); });
-    clip("home_bt").onTap([] {
-        // Whatever lies beneath, the title or a running level, gives way to a new title.
-        main::inst->removeWindow();
-        main::inst->showWindow("cover", true);
-    });
-    clip("back_bt").onTap([] {
-        main::inst->playSound("stone_broken");
-        main::inst->removeWindow();
-    });
-    clip("howtoplay_bt").onTap([] { main::inst->showWindow("how"); });
-    clip("feed_bt").onTap([] { SdkManager::email(build::supportAddress, "", ""); });
-    clip("hints_bt").onTap([] { main::inst->playSound("stone_broken"); });
 }
 
 void options_mc::toggleSound() {

@@ -18,6 +18,9 @@ public:
         std::string field{};
         std::function<std::vector<std::string>()> texts{};
         std::optional<TextStyle> format{};  // a field of the code's own
+        // The source file that writes text i ("levels/level02/steps.cpp", from the source
+        // root): a text that does not fit is named there, at the line that holds it.
+        std::function<std::string(size_t i)> source{};
     };
     // Holds its entry in the list for as long as it lives.
     class Register {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include "fr/Classes.h"
@@ -103,6 +104,22 @@ const ChildSpec* fieldAt(const ArtLibrary& art, const std::string& path) {
     }
 }
 
+// The line of a source file that writes the text as a literal; 0 when none does (or the
+// file is not where the check runs, the source root).
+int literalLine(const std::string& file, const std::string& text) {
+    std::string literal = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') literal += '\\';
+        literal += c;
+    }
+    literal += '"';
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number)
+        if (line.find(literal) != std::string::npos) return number;
+    return 0;
+}
+
 void measureShownTexts(const ArtLibrary& art, std::vector<ArtFault>& faults) {
     for (const ShownTexts::Entry* entry : ShownTexts::all()) {
         const ShownTexts::Entry& e = *entry;
@@ -119,7 +136,13 @@ void measureShownTexts(const ArtLibrary& art, std::vector<ArtFault>& faults) {
             faults.push_back({e.field, 0, "the code shows texts in " + e.field + ", a text field the art lacks"});
             continue;
         }
-        for (auto& text : e.texts()) measure(text, style, file, line, faults);
+        const std::vector<std::string> texts = e.texts();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string source = e.source ? e.source(i) : "";
+            const size_t before = faults.size();
+            measure(texts[i], style, source.empty() ? file : source, line, faults);
+            if (!source.empty() && faults.size() > before) faults.back().line = literalLine(source, texts[i]);
+        }
     }
 }
 

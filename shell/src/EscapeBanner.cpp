@@ -4,7 +4,7 @@
 
 #include "fr/ArtCheck.h"
 #include "fr/Classes.h"
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 #include "fr/TextField.h"
 
 namespace fr {
@@ -38,13 +38,13 @@ void EscapeBanner::lay(Clip& level, int escaped, Language language) {
 }
 
 void EscapeBanner::setup() {
-    tick_ = Stage::current()->onEnterFrame([this] {
+    tick_ = Runtime::get().stage().onEnterFrame([this] {
         ++shown_;
         alpha = std::clamp(double(kFrames - shown_) / kFadeFrames, 0.0, 1.0);
         if (shown_ < kFrames) return;
         // Gone from the screen; the level it lay over takes it away when it ends.
         visible = false;
-        Stage::current()->clearEnterFrame(tick_);
+        Runtime::get().stage().clearEnterFrame(tick_);
     }, life());
 }
 

@@ -9,6 +9,7 @@
 
 #include "GameFixture.h"
 #include "fr/Copies.h"
+#include "fr/LevelCommands.h"
 #include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
@@ -27,7 +28,7 @@ int playChecked(int level, std::ostringstream& err, test::Game& game) {
     Playtest playtest(host);
     addGameCommands(playtest);
     playtest.afterLine = [] {
-        simpleLevel* running = simpleLevel::running();
+        simpleLevel* running = runningLevel();
         return running ? Copies::disagreement(*running) : std::string();
     };
     startGame(*game.runtime, GameOptions{Language::Chinese});
@@ -97,7 +98,7 @@ TEST(Copies, ACopyFollowsItsOriginalAtOnceAndOneSetWrongIsToldWithBothStates) {
     played = played.substr(0, played.find("expect answers -1 -1 -1 -1 -1 -1 0"));
     std::ostringstream err;
     ASSERT_EQ(playtest.run(played, walkthroughOf(7), err), 0) << err.str();
-    simpleLevel& level = *simpleLevel::running();
+    simpleLevel& level = *runningLevel();
     Clip& drumView = level.returnScene(4).clip("yashik_mc");
     EXPECT_EQ(level.returnScene(0).clip("yashik_mc").currentFrame(), 2);
     EXPECT_EQ(drumView.currentFrame(), 2);

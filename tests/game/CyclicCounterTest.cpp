@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "fr/CyclicCounter.h"
+#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -19,7 +20,7 @@ struct Board {
         game.controller().showLevel(0);
         game.stage().settle();
         auto made = std::make_unique<Clip>();
-        holder = &simpleLevel::running()->addChild(std::move(made));
+        holder = &runningLevel()->addChild(std::move(made));
         for (int k = 1; k <= pieces; ++k)
             for (const char* kind : {"q", "h"}) {
                 auto piece = std::make_unique<Clip>();

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "fr/HintCommands.h"
 #include "fr/HintPicture.h"
+#include "fr/LevelCommands.h"
 #include "fr/TipsBoard.h"
 #include "fr/ingame_menu_mc.h"
 #include "fr/simpleLevel.h"
@@ -64,7 +65,7 @@ std::vector<Tap> playAndWatch(const fs::path& script, Language language) {
     std::vector<Tap> taps;
     auto watch = [&](Point p, Box around) {
         game.runtime->render(true);
-        simpleLevel* level = simpleLevel::running();
+        simpleLevel* level = runningLevel();
         int slot = level ? level->selectedItem.container : -1;
         taps.push_back({p, slot, std::make_shared<Image>(game.runtime->canvas().read()),
                         slot == -1 ? Box{} : level->ui->slot(slot).stageBounds(), around});

@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "fr/Assets.h"
 #include "fr/Classes.h"
+#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -81,7 +82,7 @@ TEST(HitShapes, ATapOnARoomEnteredInTheSameFrameReachesItsHotspot) {
     test::Game game;
     game.controller().showLevel(1);
     game.stage().settle();
-    auto& level = *simpleLevel::running();
+    auto& level = *runningLevel();
     auto tap = [&](DisplayObject& o) {
         Point at = o.stageBounds().centre();
         EXPECT_EQ(game.stage().targetAt(at), &o) << o.name;

@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "fr/Classes.h"
 #include "fr/ItemIcon.h"
+#include "fr/LevelCommands.h"
 #include "fr/TextField.h"
 #include "fr/char_mc_451.h"
 #include "fr/ingame_menu_mc.h"
@@ -18,7 +19,7 @@ struct LevelFrameworkTest : ::testing::Test {
     void SetUp() override {
         game.controller().showLevel(0);
         game.stage().settle();
-        level = simpleLevel::running();
+        level = runningLevel();
         ASSERT_NE(level, nullptr);
         game.takeSounds();
     }
@@ -51,7 +52,10 @@ TEST_F(LevelFrameworkTest, CombiningSoundsInOrderAndLandsInTheLowestEmptySlot) {
     game.takeSounds();
     // Slots: -1 2 3 4 -1; combine 2 (slot 1) with 4 (slot 3).
     int followed = 0;
-    level->addItemCombination(ItemId{4}, ItemId{2}, ItemId{5}, [&] { ++followed; });
+    level->addItemCombination(ItemId{4}, ItemId{2}, ItemId{5}, [&] {
+        ++followed;
+        EXPECT_EQ(items(), (std::vector<int>{5, -1, 3, -1, -1})) << "the follow-up sees the new item in its slot";
+    });
     level->addItemCombination(ItemId{2}, ItemId{4}, ItemId{1});
     tapSlot(1);
     tapSlot(3);
@@ -122,7 +126,7 @@ TEST_F(LevelFrameworkTest, ALevelWithoutItsScenesIsRefusedAndNothingChanges) {
     } catch (const ArtError& e) {
         EXPECT_NE(std::string(e.what()).find("scene15_1"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(simpleLevel::running(), level);
+    EXPECT_EQ(runningLevel(), level);
     EXPECT_EQ(game.controller().currentWindow, "level");
     EXPECT_EQ(game.controller().saveGame, saved);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "GameFixture.h"
+#include "fr/LevelCommands.h"
 #include "fr/Levels.h"
 #include "fr/TipsBoard.h"
 #include "fr/simpleLevel.h"
@@ -24,7 +25,7 @@ TEST(LevelsBuild, EveryBuiltLevelSetsUpAllItsScenes) {
             game.controller().showLevel(index);
             game.stage().settle();
             game.stage().advanceFrames(1);
-            simpleLevel* level = simpleLevel::running();
+            simpleLevel* level = runningLevel();
             ASSERT_NE(level, nullptr);
             ASSERT_EQ(level->levelNumber, index);
             ASSERT_EQ(level->scenesArray.size(), size_t(info->scenes));
@@ -85,7 +86,7 @@ TEST(LevelsBuild, ASetupRunAgainKeepsOneEntryPerCombination) {
     test::Game game;
     game.controller().showLevel(0);
     game.stage().settle();
-    simpleLevel& level = *simpleLevel::running();
+    simpleLevel& level = *runningLevel();
     size_t before = level.itemsCombinations.size();
     auto made = std::make_unique<Recombining>();
     made->level = &level;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "FixtureRuntime.h"
+#include "TempFolder.h"
 #include "fr/ArtCheck.h"
 #include "fr/Assets.h"
 #include "fr/Classes.h"
@@ -113,6 +114,28 @@ TEST(ArtCheck, RefusesFaintCluesAndPartsUnderTheInterface) {
     };
     ASSERT_EQ(found.size(), std::size(expected)) << ::testing::PrintToString(found);
     for (size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].rfind(expected[i], 0), 0u) << found[i];
+}
+
+// A text the code writes in a source file (a level's steps.cpp) is named at its line there.
+TEST(ArtCheck, NamesTheSourceLineOfATextTheCodeWrites) {
+    GameFont font;
+    TextStyle tiny;
+    tiny.size = 16;
+    tiny.width = 40;
+    test::TempFolder folder;
+    const std::string steps = (folder.path() / "steps.cpp").string();
+    std::ofstream(steps) << "StepTexts stepTexts() {\n    return StepTexts(StepCount,\n    {\n        \"Fits\",\n"
+                            "        \"A \\\"step\\\" too wide\",\n    });\n}\n";
+    const ShownTexts::Register lines({.field = "a step line",
+                                      .texts = [] { return std::vector<std::string>{"Fits", "A \"step\" too wide", "Not written there"}; },
+                                      .format = tiny,
+                                      .source = [steps](size_t) { return steps; }});
+    std::vector<std::string> faults;
+    for (auto& f : checkArt(fixtureArt("texts")))
+        if (f.file == steps) faults.push_back(f.message());
+    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind(steps + ":5: text overflows: \"A \"step\" too wide\"", 0), 0u) << faults[0];
+    EXPECT_EQ(faults[1].rfind(steps + ":0: text overflows: \"Not written there\"", 0), 0u) << faults[1] << ": a text the file does not hold";
 }
 
 TEST(ArtCheck, WithoutTheFontNoTextPassesUnmeasured) {

@@ -10,6 +10,7 @@
 #include "../../levels/level12/names.h"
 #include "../../levels/level12/scene12_7_puzzle_346.h"
 #include "GameFixture.h"
+#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr::level12 {
@@ -30,7 +31,7 @@ struct CoinLock {
     CoinLock() {
         game.controller().showLevel(11);
         game.stage().settle();
-        lock = &simpleLevel::running()->returnScene(6).get<Lock>("puzzle_mc");
+        lock = &runningLevel()->returnScene(6).get<Lock>("puzzle_mc");
     }
 };
 
@@ -115,7 +116,7 @@ TEST(Level12, EitherCoinOnEitherHoleOpensTheLock) {
     // One press short of the holes: each coin one unit above its hole.
     for (bool swapped : {false, true}) {
         CoinLock lock;
-        simpleLevel& level = *simpleLevel::running();
+        simpleLevel& level = *runningLevel();
         level.returnScene(6).child("h3").visible = true;
         Lock::Coins before{{{h[0].x, h[0].y - 50}, {h[1].x, h[1].y - 50}}};
         if (swapped) std::swap(before[0], before[1]);
@@ -132,7 +133,7 @@ TEST(Level12, EitherCoinOnEitherHoleOpensTheLock) {
 
 TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) {
     CoinLock lock;
-    simpleLevel& level = *simpleLevel::running();
+    simpleLevel& level = *runningLevel();
     level.showScene(6);
     Clip& door = level.returnScene(6);
     door.child("gotoWin").visible = true;
@@ -145,15 +146,15 @@ TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) 
     EXPECT_EQ(level.selectedItem.item.id, -1);
     EXPECT_EQ(level.itemsContainer[0], int(Stick));
     EXPECT_TRUE(door.child("gotoWin").visible);
-    EXPECT_EQ(simpleLevel::running(), &level);
+    EXPECT_EQ(runningLevel(), &level);
     // With empty hands the next tap goes out, quietly: level 13 begins.
     lock.game.takeSounds();
     lock.game.stage().pointerDown(at);
     lock.game.stage().pointerUp(at);
     lock.game.stage().settle();
     EXPECT_EQ(lock.game.controller().saveGame[11], 2);
-    ASSERT_NE(simpleLevel::running(), nullptr);
-    EXPECT_EQ(simpleLevel::running()->levelNumber, 12);
+    ASSERT_NE(runningLevel(), nullptr);
+    EXPECT_EQ(runningLevel()->levelNumber, 12);
     EXPECT_EQ(lock.game.takeSounds(), std::vector<std::string>{"click"});
 }
 

@@ -29,7 +29,7 @@ void expectDrawable(const Symbol& symbol) {
     }
 }
 
-TEST(FontTest, EveryTextOfTheArtAndOfTheStepsIsInTheShippedFont) {
+TEST(ShippedFont, EveryTextOfTheArtAndOfTheStepsIsInTheShippedFont) {
     test::Game game(Language::Chinese, false);
     for (auto& name : game.runtime->art().names()) expectDrawable(*game.runtime->art().symbol(name));
     for (Language language : {Language::English, Language::Chinese})
@@ -38,7 +38,7 @@ TEST(FontTest, EveryTextOfTheArtAndOfTheStepsIsInTheShippedFont) {
                 EXPECT_EQ(lacking(step), "") << "level " << level + 1 << ", language " << int(language) << ": \"" << step << "\"";
 }
 
-TEST(FontTest, TheFontLacksWhatNoTextUses) {
+TEST(ShippedFont, TheFontLacksWhatNoTextUses) {
     test::Game game(Language::Chinese, false);
     EXPECT_EQ(lacking("Fifteen Rooms 123 ，。！？"), "");
     EXPECT_EQ(lacking("龘\n龘𝄞"), " U+9F98 U+1D11E") << "each missing character once; a line break is no glyph";

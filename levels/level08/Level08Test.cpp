@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -16,7 +17,7 @@ struct Bar {
     Bar() {
         game.controller().showLevel(7);
         game.stage().settle();
-        level = simpleLevel::running();
+        level = runningLevel();
         bottles = &level->returnScene(5);
     }
     // The fill level the drink of bottle k (1 to 3) is drawn at.

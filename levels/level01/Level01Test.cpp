@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -11,7 +12,7 @@ TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
     test::Game game;
     game.controller().showLevel(0);
     game.stage().settle();
-    simpleLevel& level = *simpleLevel::running();
+    simpleLevel& level = *runningLevel();
     level.addItem(ItemId{1});
     level.addItem(ItemId{4});
     level.showScene(2);

@@ -8,6 +8,7 @@
 
 #include "GameFixture.h"
 #include "fr/Classes.h"
+#include "fr/LevelCommands.h"
 #include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
@@ -23,7 +24,7 @@ TEST(Level04, SlidersStepTwoEighthsThenOneEighthDownAndWrapToTheTop) {
     test::Game game;
     game.controller().showLevel(3);
     game.stage().settle();
-    simpleLevel& level = *simpleLevel::running();
+    simpleLevel& level = *runningLevel();
     level.showScene(1);
     game.stage().settle();
     Clip& panel = level.returnScene(1);

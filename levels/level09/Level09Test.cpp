@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "fr/LevelCommands.h"
 #include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
@@ -53,7 +54,7 @@ TEST(Level09, DialsShowTheirMixAndTheirTurns) {
         startGame(*game.runtime, GameOptions{Language::Chinese});
         std::ostringstream err;
         ASSERT_EQ(playtest.run(c.script, "dials.play", err), 0) << c.what << ": " << err.str();
-        Clip& dials = simpleLevel::running()->returnScene(2).clip("puzzle_mc");
+        Clip& dials = runningLevel()->returnScene(2).clip("puzzle_mc");
         for (int k = 1; k <= 3; ++k) {
             Clip& clock = dials.clip("clock" + std::to_string(k));
             const Hands& want = c.clocks[k - 1];

@@ -13,7 +13,7 @@
 namespace fr {
 namespace {
 
-TEST(Level03Exit, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
+TEST(Level03, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
     test::Game game(Language::Chinese, false);
     GameHost host(*game.runtime, GameOptions{Language::Chinese});
     Playtest playtest(host);
