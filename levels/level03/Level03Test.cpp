@@ -2,30 +2,20 @@
 // is refused by name, and nothing of level 3 is lost on the way.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "GameFixture.h"
 #include "fr/Classes.h"
-#include "fr/Playtest.h"
-#include "fr/simpleLevel.h"
 
 namespace fr {
 namespace {
 
 TEST(Level03, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
-    test::Game game(Language::Chinese, false);
-    GameHost host(*game.runtime, GameOptions{Language::Chinese});
-    Playtest playtest(host);
-    addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{Language::Chinese});
+    test::ScriptedGame game;
     // The walkthrough runs on through the gate into level 4, here taken away.
     Classes::StandIn missing("scene04_1", {});
-    std::ifstream walkthrough(std::string(FR_SOURCE_DIR) + "/levels/level03/walkthrough.play");
-    std::stringstream script;
-    script << walkthrough.rdbuf();
     std::ostringstream err;
-    EXPECT_EQ(playtest.run(script.str(), "walkthrough.play", err), 1);
+    EXPECT_EQ(game.playtest.run(test::walkthroughText(3), "walkthrough.play", err), 1);
     // Level 4 is refused by name at the gate's tap, and nothing of level 3 was lost on the way.
     EXPECT_NE(err.str().find("tap level/scene03_1/gotoWin"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("scene04_1"), std::string::npos) << err.str();

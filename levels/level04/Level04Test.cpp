@@ -3,13 +3,11 @@
 // by name and level 4 is already marked done).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "GameFixture.h"
 #include "fr/Classes.h"
 #include "fr/LevelCommands.h"
-#include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -48,24 +46,16 @@ TEST(Level04, SlidersStepTwoEighthsThenOneEighthDownAndWrapToTheTop) {
 }
 
 TEST(Level04, TheJumpWithTheParachuteMarksTheCabinDoneAndStartsLevel5) {
-    test::Game game(Language::Chinese, false);
-    GameHost host(*game.runtime, GameOptions{Language::Chinese});
-    Playtest playtest(host);
-    addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{Language::Chinese});
+    test::ScriptedGame game;
     Classes::StandIn missing("scene05_1", {});
-    std::ifstream walkthrough(std::string(FR_SOURCE_DIR) + "/levels/level04/walkthrough.play");
-    std::stringstream script;
-    script << walkthrough.rdbuf();
-    std::ostringstream err;
-    std::string played = script.str();
     // The walkthrough ends at the door or goes through it; up to the door it passes.
-    played = played.substr(0, played.find("tap level/scene04_1/gotoWin"));
-    ASSERT_EQ(playtest.run(played, "walkthrough.play", err), 0) << err.str();
+    const std::string played = test::walkthroughBefore(4, "tap level/scene04_1/gotoWin");
+    std::ostringstream err;
+    ASSERT_EQ(game.playtest.run(played, "walkthrough.play", err), 0) << err.str();
     game.takeSounds();
 
     std::ostringstream exitErr;
-    EXPECT_EQ(playtest.run("expect selected 1\ntap level/scene04_1/gotoWin\n", "exit.play", exitErr), 1);
+    EXPECT_EQ(game.playtest.run("expect selected 1\ntap level/scene04_1/gotoWin\n", "exit.play", exitErr), 1);
     EXPECT_NE(exitErr.str().find("scene05_1"), std::string::npos) << exitErr.str();
     for (const std::string& sound : game.takeSounds())
         EXPECT_TRUE(sound != "win" && sound != "wooden_door" && sound != "open_door") << "the cabin closes quietly: " << sound;

@@ -7,7 +7,6 @@
 
 #include "GameFixture.h"
 #include "fr/LevelCommands.h"
-#include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -47,13 +46,9 @@ TEST(Level09, DialsShowTheirMixAndTheirTurns) {
          {{45, 3.75, false}, {315, 356.25, false}, {0, 0, true}}},
     };
     for (const Case& c : cases) {
-        test::Game game(Language::Chinese, false);
-        GameHost host(*game.runtime, GameOptions{Language::Chinese});
-        Playtest playtest(host);
-        addGameCommands(playtest);
-        startGame(*game.runtime, GameOptions{Language::Chinese});
+        test::ScriptedGame game;
         std::ostringstream err;
-        ASSERT_EQ(playtest.run(c.script, "dials.play", err), 0) << c.what << ": " << err.str();
+        ASSERT_EQ(game.playtest.run(c.script, "dials.play", err), 0) << c.what << ": " << err.str();
         Clip& dials = runningLevel()->returnScene(2).clip("puzzle_mc");
         for (int k = 1; k <= 3; ++k) {
             Clip& clock = dials.clip("clock" + std::to_string(k));

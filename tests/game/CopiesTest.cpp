@@ -3,47 +3,31 @@
 // that part is; a copy the art draws but the table lacks fails the line it is first seen at.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "GameFixture.h"
 #include "fr/Copies.h"
 #include "fr/LevelCommands.h"
-#include "fr/Playtest.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
 namespace {
 
-std::string walkthroughOf(int level) {
-    char name[64];
-    std::snprintf(name, sizeof name, "levels/level%02d/walkthrough.play", level);
-    return name;
-}
-
 // Plays the level's walkthrough with every copy checked after every line: 0 when all passed.
-int playChecked(int level, std::ostringstream& err, test::Game& game) {
-    GameHost host(*game.runtime, GameOptions{Language::Chinese});
-    Playtest playtest(host);
-    addGameCommands(playtest);
-    playtest.afterLine = [] {
+int playChecked(int level, std::ostringstream& err) {
+    test::ScriptedGame game;
+    game.playtest.afterLine = [] {
         simpleLevel* running = runningLevel();
         return running ? Copies::disagreement(*running) : std::string();
     };
-    startGame(*game.runtime, GameOptions{Language::Chinese});
-    std::ifstream file(std::string(FR_SOURCE_DIR) + "/" + walkthroughOf(level));
-    std::stringstream script;
-    script << file.rdbuf();
-    return playtest.run(script.str(), walkthroughOf(level), err);
+    return game.playtest.run(test::walkthroughText(level), test::walkthroughName(level), err);
 }
 
 TEST(Copies, EveryWalkthroughKeepsEveryCopyAsItsOriginalAfterEveryLine) {
     for (int level = 1; level <= 15; ++level) {
-        SCOPED_TRACE(walkthroughOf(level));
-        test::Game game(Language::Chinese, false);
+        SCOPED_TRACE(test::walkthroughName(level));
         std::ostringstream err;
-        EXPECT_EQ(playChecked(level, err, game), 0) << err.str();
+        EXPECT_EQ(playChecked(level, err), 0) << err.str();
     }
 }
 
@@ -75,29 +59,20 @@ TEST(Copies, ACopyTheTableLacksOrNamesWronglyFailsNamingTheLevelTheLineTheCopyAn
         SCOPED_TRACE(c.what);
         StoreroomTable table;
         c.change(Copies::of(6));
-        test::Game game(Language::Chinese, false);
         std::ostringstream err;
-        EXPECT_EQ(playChecked(7, err, game), 1);
+        EXPECT_EQ(playChecked(7, err), 1);
         // The first line after the level begins.
-        EXPECT_EQ(err.str().rfind(walkthroughOf(7) + ":", 0), 0u) << err.str();
+        EXPECT_EQ(err.str().rfind(test::walkthroughName(7) + ":", 0), 0u) << err.str();
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
 }
 
 TEST(Copies, ACopyFollowsItsOriginalAtOnceAndOneSetWrongIsToldWithBothStates) {
-    test::Game game(Language::Chinese, false);
-    GameHost host(*game.runtime, GameOptions{Language::Chinese});
-    Playtest playtest(host);
-    addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{Language::Chinese});
+    test::ScriptedGame game;
     // Up to the box prised: the room shows it prised, and so does the drum's view of it, before any frame.
-    std::ifstream file(std::string(FR_SOURCE_DIR) + "/" + walkthroughOf(7));
-    std::stringstream script;
-    script << file.rdbuf();
-    std::string played = script.str();
-    played = played.substr(0, played.find("expect answers -1 -1 -1 -1 -1 -1 0"));
+    const std::string played = test::walkthroughBefore(7, "expect answers -1 -1 -1 -1 -1 -1 0");
     std::ostringstream err;
-    ASSERT_EQ(playtest.run(played, walkthroughOf(7), err), 0) << err.str();
+    ASSERT_EQ(game.playtest.run(played, test::walkthroughName(7), err), 0) << err.str();
     simpleLevel& level = *runningLevel();
     Clip& drumView = level.returnScene(4).clip("yashik_mc");
     EXPECT_EQ(level.returnScene(0).clip("yashik_mc").currentFrame(), 2);

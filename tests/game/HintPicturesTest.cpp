@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <cstring>
 
 #include <SDL_image.h>
@@ -58,10 +57,8 @@ struct Tap {
 };
 
 std::vector<Tap> playAndWatch(const fs::path& script, Language language) {
-    test::Game game(language);
-    GameHost host(*game.runtime, GameOptions{language});
-    Playtest playtest(host);
-    addGameCommands(playtest);
+    test::ScriptedGame game(language);
+    Playtest& playtest = game.playtest;
     std::vector<Tap> taps;
     auto watch = [&](Point p, Box around) {
         game.runtime->render(true);
@@ -197,7 +194,7 @@ TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
         fs::create_directories(out.path() / language);
         test::writeBytes(picture(out.path(), language, 1, 4), "from an earlier run");
     }
-    const fs::path walkthrough = fs::path(FR_SOURCE_DIR) / "levels" / "level04" / "walkthrough.play";
+    const fs::path walkthrough = fs::path(FR_SOURCE_DIR) / test::walkthroughName(4);
     ASSERT_EQ(runTool(walkthrough, out.path(), 4), 0);
     // Level 4's scenes have no words: every step is one picture for both.
     for (int step = 1; step <= int(TipsBoard::steps(Language::English, 3).size()); ++step) {
@@ -250,18 +247,10 @@ TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
 // A carved stone of level 14 draws a circle about 150 across, though its art's bounds,
 // reckoned loosely around its arcs, run to some 375: the ring goes around the stone.
 TEST(HintPicturesTest, ARingHugsWhatItsObjectDraws) {
-    std::ifstream in(fs::path(FR_SOURCE_DIR) / "levels/level14/walkthrough.play");
-    std::string script, line;
-    while (std::getline(in, line)) {
-        script += line + "\n";
-        if (line == "picture 4 level/scene14_3/q4") break;
-    }
-    ASSERT_NE(script.find("picture 4 level/scene14_3/q4"), std::string::npos);
-    test::Game game(Language::Chinese, false);
-    GameHost host(*game.runtime, GameOptions{Language::Chinese});
-    Playtest playtest(host);
-    addGameCommands(playtest);
-    startGame(*game.runtime, GameOptions{Language::Chinese});
+    const std::string moment = "picture 4 level/scene14_3/q4\n";
+    const std::string script = test::walkthroughBefore(14, moment) + moment;
+    test::ScriptedGame game;
+    Playtest& playtest = game.playtest;
     std::vector<Box> ringed;
     playtest.add("picture", [&](const Playtest::Args& a) {
         PictureMoment moment;
@@ -291,10 +280,8 @@ TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
     };
     for (auto [line, reason] : cases) {
         SCOPED_TRACE(line);
-        test::Game game;
-        GameHost host(*game.runtime, GameOptions{Language::Chinese});
-        Playtest playtest(host);
-        addGameCommands(playtest);
+        test::ScriptedGame game;
+        Playtest& playtest = game.playtest;
         std::ostringstream before;
         EXPECT_EQ(playtest.run(std::string("picture 1"), "t.play", before), 1);
         EXPECT_EQ(before.str(), "t.play:1: picture 1: no level is running\n");

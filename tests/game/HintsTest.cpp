@@ -272,9 +272,8 @@ TEST_F(HintWindowsTest, EachLanguageShowsItsOwnPictureElseTheSharedOne) {
         EXPECT_EQ(box.picture->loaded(), c.width > 0);
         EXPECT_EQ(box.picture->width(), c.width);
         // The playtest's check names the same picture and finds it loaded, or missing.
-        GameHost host(*game->runtime, GameOptions{c.language});
-        Playtest playtest(host);
-        addGameCommands(playtest);
+        test::Script script(*game);
+        Playtest& playtest = script.playtest;
         std::ostringstream err;
         const std::string step = std::to_string(c.step + 1);
         // With neither picture in the assets the check fails, naming the one it looked for.

@@ -2,8 +2,6 @@
 // game after the last level, message lists of any length, the feedback mail.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "BuildSettings.h"
 #include "GameFixture.h"
 #include "ShellStandIns.h"
@@ -15,19 +13,6 @@ namespace {
 using States = std::array<int, 15>;
 
 struct MenusTest : ::testing::Test {
-    // The menus' own playtest commands as well as the generic ones, on a running game.
-    struct Script {
-        GameHost host;
-        Playtest playtest{host};
-        explicit Script(test::Game& game) : host(*game.runtime, {main::inst->language}) { addGameCommands(playtest); }
-        // The failure message, empty when the script passes.
-        std::string run(const std::string& text) {
-            std::ostringstream err;
-            playtest.run(text, "t.play", err);
-            return err.str();
-        }
-    };
-
     static void storeLevels(const test::Game& game, const States& levels) {
         std::filesystem::create_directories(game.store);
         LocalStore store(game.store, main::storeName);
@@ -76,7 +61,7 @@ TEST_F(MenusTest, LevelSelectStartsAtTheStoredNextOpenLevel) {
         test::Game game(Language::Chinese, false);
         storeLevels(game, c.stored);
         startGame(*game.runtime, {Language::Chinese});
-        Script script(game);
+        test::Script script(game);
         const std::string arrows = std::string("expect ") + (c.left ? "shown" : "hidden") + " lvl_select/left_bt\n" +
                                    "expect " + (c.right ? "shown" : "hidden") + " lvl_select/right_bt\n";
         EXPECT_EQ(script.run("tap cover/bt_pl01\n" + tileChecks(c.firstLevel, c.looks) + arrows), "");
@@ -92,7 +77,7 @@ TEST_F(MenusTest, DoorsStartTheirOwnLevelWhenOpenOrDone) {
     test::Game game(Language::Chinese, false);
     storeLevels(game, {2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     startGame(*game.runtime, {Language::Chinese});
-    Script script(game);
+    test::Script script(game);
     const std::pair<const char*, int> taps[] = {
         {"tap cover/bt_pl01\ntap lvl_select/it1\n", 2},                          // open, on the first tile
         {"tap cover/bt_pl01\ntap lvl_select/left_bt\ntap lvl_select/it1\n", 1},  // done, played again
@@ -122,7 +107,7 @@ TEST_F(MenusTest, AfterTheLastLevelTheClosingMessageLiesOverANewTitle) {
         test::Game game(language, false);
         storeLevels(game, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1});
         startGame(*game.runtime, {language});
-        Script script(game);
+        test::Script script(game);
         ASSERT_EQ(script.run("tap cover/bt_pl01\nexpect sounds stone_broken\n"), "");
         main::inst->winLevel(14);
         EXPECT_EQ(childNames(), (std::vector<std::string>{"cover", "message"}));
@@ -149,7 +134,7 @@ TEST_F(MenusTest, MessageShowsOneLinePerTapAndClosesAfterTheLast) {
     for (const auto& lines : lists) {
         SCOPED_TRACE(lines.size());
         test::Game game;
-        Script script(game);
+        test::Script script(game);
         main::inst->showWindow("message", false, WindowArgs{lines, nullptr});
         EXPECT_EQ(script.run("expect text message/txt \"" + lines[0] + "\"\nexpect sounds stone_broken stone_broken\n"), "");
         for (size_t shown = 1; shown < lines.size(); ++shown)
@@ -174,7 +159,7 @@ TEST_F(MenusTest, MessageButtonLightsWhileThePointerIsOverIt) {
 
 TEST_F(MenusTest, HomeLeavesOnlyANewTitle) {
     test::Game game;
-    Script script(game);
+    test::Script script(game);
     ASSERT_EQ(script.run("tap cover/bt_opt01\ntap options/home_bt\nexpect window cover\n"), "");
     EXPECT_EQ(childNames(), std::vector<std::string>{"cover"}) << "from the title";
     main::inst->showLevel(0);
@@ -186,7 +171,7 @@ TEST_F(MenusTest, HomeLeavesOnlyANewTitle) {
 
 TEST_F(MenusTest, FeedbackMailsTheSupportAddressAndOpensNothing) {
     test::Game game;
-    Script script(game);
+    test::Script script(game);
     ASSERT_EQ(script.run("tap cover/bt_opt01\nexpect sounds stone_broken\ntap options/feed_bt\n"
                          "expect sounds\nexpect top options\n"),
               "");

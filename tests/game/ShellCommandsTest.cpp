@@ -1,8 +1,6 @@
 // The shell's playtest commands, and what they say when the game is not as expected.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "GameFixture.h"
 #include "ShellStandIns.h"
 #include "TempFolder.h"
@@ -13,15 +11,8 @@ namespace {
 struct ShellCommandsTest : ::testing::Test {
     test::ShellStandIns standIns;
     test::Game game;
-    GameHost host{*game.runtime, {Language::Chinese}};
-    Playtest playtest{host};
-    void SetUp() override { addGameCommands(playtest); }
-    // The failure message of a script, empty when it passes.
-    std::string run(const std::string& script) {
-        std::ostringstream err;
-        playtest.run(script, "t.play", err);
-        return err.str();
-    }
+    test::Script script{game};
+    std::string run(const std::string& text) { return script.run(text); }
 };
 
 TEST_F(ShellCommandsTest, PassWhenTheGameIsAsExpected) {

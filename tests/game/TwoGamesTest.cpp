@@ -29,13 +29,6 @@ int runOtherGame(const std::filesystem::path& store, const std::string& script, 
     return ::pclose(out);
 }
 
-std::string walkthrough(int level) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/levels/level%02d/walkthrough.play", level);
-    std::ifstream in(std::string(FR_SOURCE_DIR) + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 nlohmann::json saved(const test::Game& game) {
     std::string why;
     auto record = LocalStore::read(LocalStore::fileOf(game.store, main::storeName), why);
@@ -46,7 +39,7 @@ TEST(TwoGamesTest, SavingInTurnLosesNeitherGamesProgress) {
     test::Game game;
     std::string output;
     // The other game wins level 1 while this one still holds its first start's record.
-    ASSERT_EQ(runOtherGame(game.store, walkthrough(1), output), 0) << output;
+    ASSERT_EQ(runOtherGame(game.store, test::walkthroughText(1), output), 0) << output;
 
     // This game starts level 3 (a save), and wins it.
     game.controller().showLevel(2);
