@@ -10,11 +10,14 @@
 //   first tap    the first hit test on a scene just entered, before any frame
 //   memory       a process that draws every scene of all fifteen levels, at a phone's
 //                screen and at the design size; what it holds on the title before and after
+//   idle         the title left alone in a window: the wake-ups of the game's main thread
+//                (the kernel's count of its sleeps) and its presents, each a second
 //   level start  each level in a fresh process: from showLevel to its first frame drawn
 //   package      the binary, the assets and the libraries a phone package carries, deflated
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,15 +212,15 @@ double levelStartMs(int l) {
 
 bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-// From exec to the first presented frame of the game in a window, in ms; -1 when it failed.
-double startInWindowMs() {
-    auto store = scratch();
-    const std::string stamp = (store / "stamp").string();
+// The game in a real window with the present stamp preloaded, its output silenced; with
+// `keep` it runs on after its first present. Returns 0 when it could not be started.
+pid_t spawnInWindow(const fs::path& store, bool keep, timespec& t0) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
     env.push_back(std::string("LD_PRELOAD=") + FR_PRESENT_STAMP);
-    env.push_back("FR_PRESENT_STAMP=" + stamp);
+    env.push_back("FR_PRESENT_STAMP=" + (store / "stamp").string());
+    if (keep) env.push_back("FR_PRESENT_KEEP=1");
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -227,23 +230,66 @@ double startInWindowMs() {
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    timespec t0{};
     clock_gettime(CLOCK_MONOTONIC, &t0);
     pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv, envp.data()) != 0) child = 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    return child;
+}
+
+// The stamp's first present (ns, 0 before any) and the count of presents so far.
+std::pair<long long, long long> readStamp(const fs::path& store) {
+    long long first = 0, presents = 0;
+    if (FILE* in = std::fopen((store / "stamp").c_str(), "r")) {
+        if (std::fscanf(in, "%lld %lld", &first, &presents) != 2) first = presents = 0;
+        std::fclose(in);
+    }
+    return {first, presents};
+}
+
+// From exec to the first presented frame of the game in a window, in ms; -1 when it failed.
+double startInWindowMs() {
+    auto store = scratch();
+    timespec t0{};
     double ms = -1;
-    if (posix_spawn(&child, argv[0], &quiet, nullptr, argv, envp.data()) == 0) {
+    if (pid_t child = spawnInWindow(store, false, t0)) {
         int status = 0;
         waitpid(child, &status, 0);
-        long long at = 0;
-        if (FILE* in = std::fopen(stamp.c_str(), "r")) {
-            if (std::fscanf(in, "%lld", &at) != 1) at = 0;
-            std::fclose(in);
-        }
-        if (at > 0) ms = double(at - (static_cast<long long>(t0.tv_sec) * 1000000000LL + t0.tv_nsec)) / 1e6;
+        if (long long at = readStamp(store).first; at > 0)
+            ms = double(at - (static_cast<long long>(t0.tv_sec) * 1000000000LL + t0.tv_nsec)) / 1e6;
     }
-    posix_spawn_file_actions_destroy(&quiet);
     fs::remove_all(store);
     return ms;
+}
+
+// The times the game's main thread went to sleep and woke, as the kernel counts them.
+long long mainThreadWakeUps(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stoll(line.substr(24));
+    return -1;
+}
+
+// The title left alone in a window: its main thread's wake-ups and its presents, each a
+// second, over five seconds after the title has shown and settled. Empty when it failed.
+std::vector<double> idleTitle() {
+    auto store = scratch();
+    timespec t0{};
+    std::vector<double> out;
+    if (pid_t child = spawnInWindow(store, true, t0)) {
+        for (int i = 0; i < 200 && readStamp(store).first == 0; ++i) SDL_Delay(50);
+        SDL_Delay(3000);
+        const long long wakes = mainThreadWakeUps(child), presents = readStamp(store).second;
+        SDL_Delay(5000);
+        const long long wakesAfter = mainThreadWakeUps(child), presentsAfter = readStamp(store).second;
+        if (readStamp(store).first > 0 && wakes >= 0 && wakesAfter >= 0)
+            out = {double(wakesAfter - wakes) / 5, double(presentsAfter - presents) / 5};
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    fs::remove_all(store);
+    return out;
 }
 
 // The package's bytes, raw and as a package stores them: each file deflated, as a zip does.
@@ -314,11 +360,16 @@ int main() {
         std::vector<double> starts;
         for (int i = 0; i < 9; ++i)
             if (double ms = startInWindowMs(); ms > 0) starts.push_back(ms);
+        const auto idle = idleTitle();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         Spread s = spread(starts);
         rows.push_back({"start: exec to the first presented title frame, real window (median)", s.median, "ms", ref,
                         "at most 120 ms"});
         rows.push_back({"start: the same, slowest of " + std::to_string(starts.size()), s.max, "ms", ref, ""});
+        if (!idle.empty()) {
+            rows.push_back({"idle title in a window: the main thread's wake-ups a second", idle[0], "/s", 0, "at most 5 a second"});
+            rows.push_back({"idle title in a window: frames presented a second", idle[1], "/s", 0, "none"});
+        }
     } else {
         std::vector<double> starts;
         for (int i = 0; i < 7; ++i) {
@@ -403,8 +454,12 @@ int main() {
                 ref, screenMb);
     std::printf("cores this process may use: %d; worker threads: %d\n\n", allowedCores(), fr::Workers::threadsForThisMachine());
     std::printf("%-84s %10s %12s  %s\n", "figure", "value", "x reference", "goal");
-    for (auto& r : rows)
-        std::printf("%-84s %7.2f %-3s %11.2f  %s\n", r.figure.c_str(), r.value, r.unit.c_str(), r.value / r.reference, r.goal.c_str());
+    for (auto& r : rows) {
+        // A count has no reference to be a ratio of.
+        char ratio[32] = "";
+        if (r.reference > 0) std::snprintf(ratio, sizeof ratio, "%.2f", r.value / r.reference);
+        std::printf("%-84s %7.2f %-3s %11s  %s\n", r.figure.c_str(), r.value, r.unit.c_str(), ratio, r.goal.c_str());
+    }
     std::printf("\nlibraries counted in the package: %s\n", carried.c_str());
     return 0;
 }
