@@ -12,7 +12,7 @@ namespace fr {
 // enum; `count` is that enum's StepCount, which both lists must match. Where they are
 // written (steps.cpp) is kept, so that a text that does not fit names its line.
 struct StepTexts {
-    template <LevelStep E>
+    template <NamesOf<StepKind> E>
     StepTexts(E count, std::vector<std::string> chinese, std::vector<std::string> english,
               const char* file = __builtin_FILE())
         : count(unsigned(count)), chinese(std::move(chinese)), english(std::move(english)), file(file) {}

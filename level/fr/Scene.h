@@ -5,7 +5,6 @@
 // fitting one and then acting, changing parts of this and other scenes, the way out.
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ struct Change {
     Parts show{};
     Parts hide{};
     std::vector<FrameOf> frames{};
-    std::optional<StepId> step{};
+    StepId step = noStep;
     std::function<void()> then{};
 };
 
@@ -65,7 +64,7 @@ public:
     void show(std::initializer_list<Part> parts);
     void hide(std::initializer_list<Part> parts);
     // Applies the change; an item given goes to the inventory before the step is done.
-    void apply(const Change& change, std::optional<ItemId> item = {});
+    void apply(const Change& change, ItemId item = noItem);
 
     // goto1 to gotoN lead to scenes 1 to N.
     void arrows(int count);

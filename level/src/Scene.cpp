@@ -39,7 +39,7 @@ void Scene::hide(std::initializer_list<Part> parts) {
     for (const Part& p : parts) hide(p);
 }
 
-void Scene::apply(const Change& change, std::optional<ItemId> item) {
+void Scene::apply(const Change& change, ItemId item) {
     for (const Part& p : change.show) show(p);
     for (const Part& p : change.hide) hide(p);
     for (const FrameOf& f : change.frames) {
@@ -47,8 +47,8 @@ void Scene::apply(const Change& change, std::optional<ItemId> item) {
         if (!clip) throw ArtError(describe() + ": \"" + f.part.name + "\" has no frames");
         clip->gotoAndStop(f.label);
     }
-    if (item) level().addItem(*item);
-    if (change.step) passAnswer(*change.step);
+    if (item != noItem) level().addItem(item);
+    if (change.step != noStep) passAnswer(change.step);
     if (change.then) change.then();
 }
 

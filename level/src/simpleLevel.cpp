@@ -167,12 +167,12 @@ void simpleLevel::showTutorial(bool show, std::vector<std::string> lines, std::f
 }
 
 void simpleLevel::passAnswer(StepId step) {
-    const unsigned k = step.index;
+    const unsigned k = step.id;
     if (k < _curAnswerState.size() && _curAnswerState[k] == stepState::Unseen) _curAnswerState[k] = stepState::Done;
 }
 
 void simpleLevel::getAnswer(StepId step) {
-    const unsigned k = step.index;
+    const unsigned k = step.id;
     if (k < _curAnswerState.size() && _curAnswerState[k] == stepState::Unseen) _curAnswerState[k] = stepState::Hinted;
 }
 
