@@ -1,13 +1,17 @@
 #pragma once
 // Sound playback on SDL2_mixer: loaded sounds, playing-sound handles with their own
 // volume, one global volume for the whole app, and an observer of every started sound.
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
 
 namespace fr {
 
@@ -45,6 +49,32 @@ struct SoundStart {
 
 class Audio;
 
+// A sound asked to be loaded on the audio's loading thread. Wanted before the thread has
+// come to it, it is loaded there and then; while the thread is at it, it is waited for.
+// Either way it is loaded once, and kept by whoever holds it.
+class SoundLoad {
+public:
+    // The loaded sound; throws std::runtime_error naming the asset when it cannot be loaded.
+    std::shared_ptr<Sound> get();
+    const std::string& asset() const { return asset_; }
+
+private:
+    friend class Audio;
+    enum State { kQueued, kLoading, kDone };
+    SoundLoad(Audio& audio, std::string asset, std::string label)
+        : audio_(&audio), asset_(std::move(asset)), label_(std::move(label)) {}
+    // Loads it unless another thread has started to; true when this call loaded it.
+    bool loadUnlessTaken();
+
+    Audio* audio_;  // null once the audio has ended with the load not started
+    std::string asset_, label_;
+    std::mutex m_;
+    std::condition_variable done_;
+    State state_ = kQueued;
+    std::shared_ptr<Sound> sound_;
+    std::string failed_;
+};
+
 // Handle of one playing sound. A default-made handle is a silent placeholder: it keeps
 // a volume but plays nothing. A handle whose sound has ended keeps its volume too, and
 // never touches the mixer channel that a newer sound may have taken over.
@@ -75,6 +105,9 @@ public:
     // Loads `<asset>.ogg` or `<asset>.wav` from the first sound folder that has it; throws
     // std::runtime_error naming the asset when none has.
     std::shared_ptr<Sound> load(const std::string& asset, const std::string& label);
+    // The same on the loading thread, in the order asked, while the game goes on; a load
+    // that fails is logged there, and its `get` throws.
+    std::shared_ptr<SoundLoad> loadAhead(const std::string& asset, const std::string& label);
 
     // Starts a sound from its beginning; loops extra repeats (0 plays once).
     SoundChannel play(const Sound& sound, double volume, int loops = 0);
@@ -98,6 +131,9 @@ public:
 
 private:
     friend class SoundChannel;
+    friend class SoundLoad;
+    static int loadLoop(void* self);
+    std::shared_ptr<Sound> loadNow(const std::string& asset, const std::string& label);
     // The handle's channel of the streamed music.
     static constexpr int kMusicChannel = -2;
     bool owns(int channel, unsigned long long serial) const;
@@ -114,6 +150,13 @@ private:
     std::vector<unsigned long long> channelSerial_;
     std::vector<std::pair<int, Observer>> observers_;
     int nextObserver_ = 1;
+    // One sound is decoded at a time, on whichever thread: the mixer's decoders share state.
+    std::mutex decoding_;
+    std::mutex queueLock_;
+    std::condition_variable queued_;
+    std::deque<std::shared_ptr<SoundLoad>> queue_;
+    bool ending_ = false;
+    SDL_Thread* loader_ = nullptr;  // an SDL thread: on a phone it may read the package
 };
 
 }  // namespace fr

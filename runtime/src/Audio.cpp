@@ -165,6 +165,17 @@ Audio::Audio(std::vector<std::string> soundFolders) : folders_(std::move(soundFo
 }
 
 Audio::~Audio() {
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        ending_ = true;
+    }
+    queued_.notify_all();
+    // The sound being loaded is finished; those not started stay unloaded.
+    if (loader_) SDL_WaitThread(loader_, nullptr);
+    for (auto& load : queue_) {
+        std::lock_guard<std::mutex> lock(load->m_);
+        load->audio_ = nullptr;
+    }
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -172,6 +183,71 @@ Audio::~Audio() {
 }
 
 std::shared_ptr<Sound> Audio::load(const std::string& asset, const std::string& label) {
+    std::lock_guard<std::mutex> lock(decoding_);
+    return loadNow(asset, label);
+}
+
+std::shared_ptr<SoundLoad> Audio::loadAhead(const std::string& asset, const std::string& label) {
+    std::shared_ptr<SoundLoad> load(new SoundLoad(*this, asset, label));
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        queue_.push_back(load);
+        // Without a thread each sound is loaded when it is first wanted.
+        if (!loader_) loader_ = SDL_CreateThread(loadLoop, "sounds", this);
+    }
+    queued_.notify_one();
+    return load;
+}
+
+int Audio::loadLoop(void* self) {
+    auto& audio = *static_cast<Audio*>(self);
+    for (;;) {
+        std::shared_ptr<SoundLoad> load;
+        {
+            std::unique_lock<std::mutex> lock(audio.queueLock_);
+            audio.queued_.wait(lock, [&] { return audio.ending_ || !audio.queue_.empty(); });
+            if (audio.ending_) return 0;
+            load = std::move(audio.queue_.front());
+            audio.queue_.pop_front();
+        }
+        // Nobody may ask for this sound for a long time: its fault is told now.
+        if (load->loadUnlessTaken() && !load->failed_.empty()) logError(load->failed_);
+    }
+}
+
+bool SoundLoad::loadUnlessTaken() {
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        if (state_ != kQueued || !audio_) return false;
+        state_ = kLoading;
+    }
+    std::shared_ptr<Sound> sound;
+    std::string failed;
+    try {
+        sound = audio_->load(asset_, label_);
+    } catch (const std::exception& e) {
+        failed = e.what();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        sound_ = std::move(sound);
+        failed_ = std::move(failed);
+        state_ = kDone;
+    }
+    done_.notify_all();
+    return true;
+}
+
+std::shared_ptr<Sound> SoundLoad::get() {
+    loadUnlessTaken();
+    std::unique_lock<std::mutex> lock(m_);
+    if (state_ == kQueued) throw std::runtime_error("sound asset " + asset_ + " was not loaded before the audio ended");
+    done_.wait(lock, [&] { return state_ == kDone; });
+    if (!failed_.empty()) throw std::runtime_error(failed_);
+    return sound_;
+}
+
+std::shared_ptr<Sound> Audio::loadNow(const std::string& asset, const std::string& label) {
     for (const std::string& folder : folders_) {
         // Long sounds ship as Ogg Vorbis, short ones as WAV.
         bool ogg = true;

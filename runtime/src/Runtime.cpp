@@ -19,18 +19,22 @@ namespace fr {
 namespace {
 Runtime* running = nullptr;
 
-// The art library read on a thread of its own.
-struct ArtReading {
-    std::string folder;
+// What the start reads on a thread of its own: the art library, then the font.
+struct StartReading {
+    std::string folder, font;
     std::unique_ptr<ArtLibrary> art{};
     std::exception_ptr failed{};
+    std::string fontFailed{};
     static int run(void* self) {
-        auto* r = static_cast<ArtReading*>(self);
+        auto* r = static_cast<StartReading*>(self);
         try {
             r->art = std::make_unique<ArtLibrary>(AssetIndex::read().under(r->folder));
         } catch (...) {
             r->failed = std::current_exception();
         }
+        TTF_Init();
+        if (std::string why; !Fonts::open(r->font, &why))
+            r->fontFailed = "the font " + r->font + " cannot be read as a font: " + why;
         return 0;
     }
 };
@@ -44,16 +48,18 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #endif
     useThePlatformLog();
     Assets::setRoots(options_.assets);
-    // The art is read while SDL opens the window and makes its renderer, the slowest
-    // step of a start. An SDL thread: SDL's own per-thread state goes with it.
-    ArtReading reading{options_.artFolder};
-    SDL_Thread* reader = SDL_CreateThread(ArtReading::run, "art", &reading);
-    if (!reader) ArtReading::run(&reading);
+    // The art and the font are read while SDL opens the window and makes its renderer,
+    // the slowest step of a start. An SDL thread: SDL's own per-thread state goes with it.
+    StartReading reading{options_.artFolder, options_.font};
+    SDL_Thread* reader = SDL_CreateThread(StartReading::run, "art", &reading);
+    if (!reader) StartReading::run(&reading);
     try {
         startSdl();
     } catch (const StartError&) {
         // A fault in the art is told first, as it would be without a display.
         if (reader) SDL_WaitThread(reader, nullptr);
+        Fonts::close();
+        TTF_Quit();
         if (reading.art && !reading.art->faults().empty()) throw ArtError(reading.art->faults().front().message());
         if (reading.failed) std::rethrow_exception(reading.failed);
         throw;
@@ -69,10 +75,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         throw ArtError(art_->faults().front().message());
     }
     IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
-    if (std::string why; !Fonts::open(options_.font, &why)) {
+    if (!reading.fontFailed.empty()) {
         closeSdl();
-        throw StartError("the font " + options_.font + " cannot be read as a font: " + why);
+        throw StartError(reading.fontFailed);
     }
     Classes::useArt(art_.get());
     canvas_ = std::make_unique<Canvas>(renderer_, Workers::threadsForThisMachine());
@@ -124,8 +129,11 @@ void Runtime::startSdl() {
     }
     renderer_ = makeRenderer();
     if (!renderer_) {
+        // The font may be opening on the reading thread still: it is closed after it.
         const std::string why = SDL_GetError();
-        closeSdl();
+        if (offscreen_) SDL_FreeSurface(offscreen_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
         throw StartError("no renderer: " + why);
     }
 }
@@ -144,6 +152,7 @@ void Runtime::closeSdl() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (offscreen_) SDL_FreeSurface(offscreen_);
     if (window_) SDL_DestroyWindow(window_);
+    Fonts::close();
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

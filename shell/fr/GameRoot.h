@@ -31,7 +31,7 @@ public:
 
 private:
     void buildSoundBank();
-    std::map<std::string, std::shared_ptr<Sound>> bank_;
+    std::map<std::string, std::shared_ptr<SoundLoad>> bank_;
 };
 
 }  // namespace fr

@@ -64,15 +64,12 @@ void GameRoot::buildSoundBank() {
     channel.setVolume(volume);
     channel2 = SoundChannel();
     channel2.setVolume(volume);
+    // Loaded on the audio's own thread while the title is drawn, the title's music first:
+    // a sound wanted before its turn is loaded when it is wanted.
     Audio& audio = Runtime::get().audio();
-    for (const auto& [name, asset] : soundTable()) {
-        try {
-            bank_[name] = audio.load(asset, name);
-        } catch (const std::runtime_error& e) {
-            // The sounds are part of the game's files, like its art.
-            throw ArtError(e.what());
-        }
-    }
+    bank_[music] = audio.loadAhead(soundTable().at(music), music);
+    for (const auto& [name, asset] : soundTable())
+        if (name != music) bank_[name] = audio.loadAhead(asset, name);
     soundVolume = 1;
     musicVolume = 1;
 }
@@ -82,7 +79,14 @@ void GameRoot::playSound(const std::string& name) {
     if (!soundTable().count(name)) throw ArtError("there is no sound named \"" + name + "\"");
     const auto found = bank_.find(name);
     if (found == bank_.end()) return;
-    const Sound& sound = *found->second;
+    std::shared_ptr<Sound> loaded;
+    try {
+        loaded = found->second->get();
+    } catch (const std::runtime_error& e) {
+        // The sounds are part of the game's files, like its art.
+        throw ArtError(e.what());
+    }
+    const Sound& sound = *loaded;
     Audio& audio = Runtime::get().audio();
     if (name == music) {
         // Started once; a second request never restarts or doubles it.

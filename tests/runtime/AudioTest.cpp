@@ -106,6 +106,52 @@ TEST_F(AudioTest, UnreadableAssetErrorNamesIt) {
     }
 }
 
+// Sounds loaded on the loading thread: one asked for at once, well before its turn, or while
+// the thread is at it, is the sound, loaded once; a failed one says which it was each time.
+TEST_F(AudioTest, SoundsLoadedAheadAreNeverLostWhenWantedEarly) {
+    std::vector<std::shared_ptr<SoundLoad>> loads;
+    for (int i = 0; i < 24; ++i) loads.push_back(audio->loadAhead("s_long", "long"));
+    const auto last = audio->loadAhead("s_only_second", "only");
+    const auto broken = audio->loadAhead("s_nowhere", "nowhere");
+    const auto wanted = last->get();
+    ASSERT_TRUE(wanted);
+    EXPECT_EQ(wanted->label(), "only");
+    EXPECT_NEAR(wanted->seconds(), 1.0, 0.01);
+    EXPECT_EQ(last->get(), wanted) << "loaded once and kept";
+    std::vector<SoundStart> heard;
+    audio->addObserver([&heard](const SoundStart& start) { heard.push_back(start); });
+    for (auto& load : loads) {
+        const auto sound = load->get();
+        ASSERT_TRUE(sound);
+        EXPECT_NEAR(sound->seconds(), 20.0, 0.01);
+        audio->play(*sound, 1);
+    }
+    EXPECT_EQ(heard.size(), loads.size());
+    for (int twice = 0; twice < 2; ++twice) {
+        try {
+            broken->get();
+            ADD_FAILURE() << "a missing sound loaded ahead";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("s_nowhere"), std::string::npos) << error.what();
+        }
+    }
+}
+
+// The audio ends with loads not started: they stay unloaded, and say so when wanted.
+TEST_F(AudioTest, ALoadNotStartedWhenTheAudioEndsSaysSo) {
+    std::vector<std::shared_ptr<SoundLoad>> loads;
+    for (int i = 0; i < 64; ++i) loads.push_back(audio->loadAhead("s_long", "long"));
+    audio.reset();
+    for (auto& load : loads) {
+        try {
+            EXPECT_TRUE(load->get());
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("s_long was not loaded before the audio ended"), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
 // SDL plays what there is of a cut file without a word: the log names it.
 TEST_F(AudioTest, ASoundShorterThanItsHeaderSaysIsLoggedWithItsName) {
     const std::string wav = toneWav(1.0);
