@@ -11,9 +11,9 @@
 
 namespace fr {
 
-FR_CLASS(ingame_menu_mc, "cont1/item_mc", "cont1/hint_mc", "cont2/item_mc", "cont2/hint_mc", "cont3/item_mc",
-         "cont3/hint_mc", "cont4/item_mc", "cont4/hint_mc", "cont5/item_mc", "cont5/hint_mc", "back_bt", "options_bt",
-         "help_bt", "view_bt", "useTF", "tutorial_mc/txt", "tutorial_mc/txtT");
+FR_CLASS(ingame_menu_mc, "cont1", "cont2", "cont3", "cont4", "cont5", "cont1/item_mc", "cont1/hint_mc", "cont2/item_mc",
+         "cont2/hint_mc", "cont3/item_mc", "cont3/hint_mc", "cont4/item_mc", "cont4/hint_mc", "cont5/item_mc",
+         "cont5/hint_mc", "back_bt", "options_bt", "help_bt", "view_bt", "useTF", "tutorial_mc");
 
 char_mc_451& ingame_menu_mc::tutorial() const { return get<char_mc_451>("tutorial_mc"); }
 

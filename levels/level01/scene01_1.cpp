@@ -7,7 +7,7 @@
 namespace fr::level01 {
 
 FR_CLASS(scene01_1, "goto1", "goto1/hint_mc", "goto2", "goto2/hint_mc", "goto3", "goto3/hint_mc", "goto4", "goto5",
-         "gotoWin", "door_mc", "lamp_mc", "globe_mc", "books_mc", "bulb_mc", "socket_mc");
+         "gotoWin", "books_mc");
 
 namespace {
 

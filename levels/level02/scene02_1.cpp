@@ -10,8 +10,8 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene02_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7", "gotoWin", "shvabra_mc",
-         "palka_mc", "box_mc", "ventilator_mc", "safe_mc", "door_mc");
+FR_CLASS(scene02_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7", "gotoWin", "ventilator_mc",
+         "safe_mc");
 
 void scene02_1::setup() {
     // The mop and the spear make a pole; the tape makes it long enough for the fan.

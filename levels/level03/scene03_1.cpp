@@ -11,8 +11,7 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene03_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "box_mc", "kruk_mc", "green_mc",
-         "ok_mc", "knife_mc");
+FR_CLASS(scene03_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin");
 
 void scene03_1::setup() {
     // The hook and the chain make the tackle for the pulley.

@@ -10,9 +10,7 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene04_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "door_mc", "kran_mc", "left_mc",
-         "chute_mc", "right_mc", "top_mc", "screw1", "screw2", "screw3", "screw4", "grate_mc", "wires_mc",
-         "screwdriver_mc", "cutters_mc", "paper_mc");
+FR_CLASS(scene04_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin");
 
 void scene04_1::setup() {
     hide("gotoWin");

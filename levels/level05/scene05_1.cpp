@@ -11,9 +11,7 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene05_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7", "goto8", "gotoWin", "door_mc",
-         "cover_mc", "left_mc", "right_mc", "paint_mc", "table_mc", "tablepiece_mc", "candle_mc", "poker_mc", "piece_mc", "chest_mc",
-         "inchest_mc", "light_mc");
+FR_CLASS(scene05_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "goto7", "goto8", "gotoWin", "cover_mc");
 
 void scene05_1::setup() {
     // The two halves of the door key.

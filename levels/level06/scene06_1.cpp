@@ -12,8 +12,8 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene06_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "slon_mc", "slon2_mc", "paint_mc",
-         "slapa_mc", "chest_mc", "door_mc", "tiles_mc", "centre_mc", "key_mc", "tile_mc");
+FR_CLASS(scene06_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "slon2_mc", "tiles_mc",
+         "centre_mc");
 
 void scene06_1::setup() {
     hide({"slon2_mc", "tiles_mc", "centre_mc", "gotoWin"});

@@ -11,8 +11,8 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene07_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "do1", "do2", "do3", "lom_mc",
-         "yashik_mc", "door_mc", "nails_mc", "key_mc", "hammer_mc", "rope_mc", "boxkey_mc", "boxstrip_mc");
+FR_CLASS(scene07_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "do1", "do2", "do3", "lom_mc", "yashik_mc",
+         "door_mc");
 
 void scene07_1::setup() {
     // The ladder's repair is built in one order only: the two pieces of wood, the nails, the hammer.

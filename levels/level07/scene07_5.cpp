@@ -11,6 +11,6 @@ public:
     void setup() override { takeAll({{"h1", Nails, {"it1"}}, {"h2", SmallKey, {"it2"}}}, TakeDrumThings); }
 };
 
-FR_CLASS(scene07_5, "h1", "h2", "it1", "it2", "rungs_mc", "yashik_mc");
+FR_CLASS(scene07_5, "h1", "h2", "it1", "it2");
 
 }  // namespace fr::level07

@@ -6,9 +6,8 @@
 
 namespace fr::level08 {
 
-FR_CLASS(scene08_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "h1", "razbito_mc", "door_mc",
-         "bulb1", "bulb2", "bulb3", "bulb4", "bulb5", "bulb6", "drink1", "drink2", "drink3", "light_mc", "dark_mc", "lantern_mc",
-         "doorlamp_mc", "cigar_mc", "bat_mc", "switch_mc", "compartment_mc");
+FR_CLASS(scene08_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoWin", "h1", "light_mc", "dark_mc",
+         "lantern_mc");
 
 void scene08_1::setup() {
     combine(Cigar, Lantern, LitLantern);

@@ -15,6 +15,6 @@ public:
     }
 };
 
-FR_CLASS(scene09_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "box_mc", "piece_mc", "map_mc", "cbox_mc", "code_mc", "door_mc");
+FR_CLASS(scene09_1, "goto1", "goto2", "goto3", "goto4", "goto5", "gotoWin", "box_mc", "door_mc");
 
 }  // namespace fr::level09

@@ -6,7 +6,7 @@
 
 namespace fr::level09 {
 
-FR_CLASS(scene09_6, "h1", "puzzle_mc", "map_mc", "code_mc");
+FR_CLASS(scene09_6, "h1", "puzzle_mc");
 
 void scene09_6::setup() {
     hide("puzzle_mc");

@@ -11,9 +11,7 @@ public:
     void setup() override;
 };
 
-FR_CLASS(scene10_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "item1_mc", "item2_mc", "item3_mc", "box_mc",
-         "sunduk_mc", "door_mc", "rope_mc", "item4_mc", "item5_mc",
-         "dustpan_mc", "tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7", "tile8", "tile9");
+FR_CLASS(scene10_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "sunduk_mc", "door_mc");
 
 void scene10_1::setup() {
     combine(Jar, Jar, TwoJars);

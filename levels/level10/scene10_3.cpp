@@ -6,8 +6,7 @@
 
 namespace fr::level10 {
 
-FR_CLASS(scene10_3, "h1", "h2", "it1", "it2", "puzzle_mc", "tile1", "tile2", "tile3", "tile4", "tile5", "tile6", "tile7",
-         "tile8", "tile9");
+FR_CLASS(scene10_3, "h1", "h2", "it1", "it2", "puzzle_mc");
 
 void scene10_3::setup() {
     hide({"it1", "it2", "puzzle_mc", "h2"});

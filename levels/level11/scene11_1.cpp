@@ -14,8 +14,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "light_mc", "door_mc", "bomb_mc",
-         "chest_mc", "wbox_mc", "fuse_mc", "matches_mc", "paper_mc", "dynamite_mc", "switch_mc", "w1", "w2", "w3",
-         "blanket_mc", "plunger_mc");
+FR_CLASS(scene11_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6");
 
 }  // namespace fr::level11

@@ -19,6 +19,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_2, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc", "chest_mc", "dynamite_mc");
+FR_CLASS(scene11_2, "h1", "h2", "h3", "it1", "it2", "it3");
 
 }  // namespace fr::level11

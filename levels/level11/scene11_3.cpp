@@ -20,6 +20,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_3, "h1", "h2", "h3", "it1", "it2", "it3", "wbox_mc", "fuse_mc");
+FR_CLASS(scene11_3, "h1", "h2", "h3", "it1", "it2", "it3");
 
 }  // namespace fr::level11

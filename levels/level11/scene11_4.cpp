@@ -5,8 +5,7 @@
 
 namespace fr::level11 {
 
-FR_CLASS(scene11_4, "h0", "h1", "h2", "h3", "hh1", "it0", "it1", "it2", "q1", "q2", "q3", "q1/txt", "q2/txt",
-         "q3/txt", "fuse_mc", "chest_mc", "light_mc");
+FR_CLASS(scene11_4, "h0", "h1", "h2", "h3", "hh1", "it0", "it1", "it2", "q1", "q2", "q3", "q1/txt", "q2/txt", "q3/txt");
 
 void scene11_4::setup() {
     hide({"it1", "it2", "hh1"});

@@ -12,6 +12,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_5, "h1", "it1", "light_mc", "switch_mc", "door_mc");
+FR_CLASS(scene11_5, "h1", "it1");
 
 }  // namespace fr::level11

@@ -21,6 +21,6 @@ public:
     }
 };
 
-FR_CLASS(scene11_6, "h1", "h2", "it1", "code_mc", "matches_mc", "wbox_mc");
+FR_CLASS(scene11_6, "h1", "h2", "it1", "code_mc");
 
 }  // namespace fr::level11

@@ -17,7 +17,7 @@ private:
     bool h2ok = false;  // the dynamite is in place
 };
 
-FR_CLASS(scene11_7, "h1", "h2", "h3", "it1", "it2", "it3", "gotoWin", "paper_mc");
+FR_CLASS(scene11_7, "h1", "h2", "h3", "it1", "it2", "it3", "gotoWin");
 
 void scene11_7::setup() {
     hide({"it1", "it2", "it3", "h3", "gotoWin"});

@@ -14,7 +14,6 @@ public:
     }
 };
 
-FR_CLASS(scene12_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "win_mc", "it1", "stone_mc", "prohod_mc",
-         "lamp_mc", "knife_mc", "cell_mc", "stick_mc", "pitlamp_mc", "pitcoin_mc", "lockglow_mc");
+FR_CLASS(scene12_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6");
 
 }  // namespace fr::level12

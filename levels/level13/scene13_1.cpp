@@ -12,7 +12,6 @@ public:
     }
 };
 
-FR_CLASS(scene13_1, "goto1", "goto2", "goto3", "goto4", "goto5", "rot_mc", "light_mc", "door_mc", "shovel_mc",
-         "axe_mc", "hole_mc", "eyes_mc", "block_mc", "eyes_mc/eye1", "eyes_mc/eye2", "eyes_mc/eye3", "door_mc/doorlock_mc");
+FR_CLASS(scene13_1, "goto1", "goto2", "goto3", "goto4", "goto5", "door_mc");
 
 }  // namespace fr::level13

@@ -7,7 +7,7 @@
 
 namespace fr::level13 {
 
-FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc", "eyes_mc", "rot_mc", "lock_mc");
+FR_CLASS(scene13_6, "h1", "h2", "h3", "h4", "it1", "it2", "win_mc", "gotoWin", "puzzle_mc", "lock_mc");
 
 void scene13_6::setup() {
     hide({"it1", "it2", "puzzle_mc", "win_mc", "h2", "h3", "h4", "gotoWin", "lock_mc"});

@@ -34,7 +34,10 @@ private:
 };
 
 FR_CLASS(scene13_6_puzzle_372, "q11", "q12", "q13", "q14", "q15", "q21", "q22", "q23", "q24", "q25", "q31", "q32", "q33",
-         "q34", "q35", "q41", "q42", "q43", "q44", "q45", "q51", "q52", "q53", "q54", "q55", "q11/hit_mc", "close_bt");
+         "q34", "q35", "q41", "q42", "q43", "q44", "q45", "q51", "q52", "q53", "q54", "q55", "q11/hit_mc", "q12/hit_mc",
+         "q13/hit_mc", "q14/hit_mc", "q15/hit_mc", "q21/hit_mc", "q22/hit_mc", "q23/hit_mc", "q24/hit_mc", "q25/hit_mc",
+         "q31/hit_mc", "q32/hit_mc", "q33/hit_mc", "q34/hit_mc", "q35/hit_mc", "q41/hit_mc", "q42/hit_mc", "q43/hit_mc",
+         "q44/hit_mc", "q45/hit_mc", "q51/hit_mc", "q52/hit_mc", "q53/hit_mc", "q54/hit_mc", "q55/hit_mc", "close_bt");
 
 void scene13_6_puzzle_372::setup() {
     CloseUp::setup();

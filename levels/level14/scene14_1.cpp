@@ -6,8 +6,8 @@
 
 namespace fr::level14 {
 
-FR_CLASS(scene14_1, "h1", "h2", "it1", "it2", "it3", "it4", "it5", "it6", "dirt_mc", "hint_mc", "puzzle_mc", "goto1", "goto2",
-         "goto3", "gotoWin", "door_mc", "c1_mc", "c2_mc", "c3_mc", "c4_mc");
+FR_CLASS(scene14_1, "h1", "h2", "it2", "it3", "it4", "it5", "hint_mc", "puzzle_mc", "goto1", "goto2", "goto3", "gotoWin",
+         "door_mc");
 
 void scene14_1::setup() {
     hide({"it3", "it4", "it5", "hint_mc", "door_mc", "goto1", "goto2", "goto3", "gotoWin"});

@@ -7,7 +7,7 @@
 
 namespace fr::level15 {
 
-FR_CLASS(scene15_2, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc", "stick_mc", "beam_mc", "hole_mc", "gate_mc");
+FR_CLASS(scene15_2, "h1", "h2", "h3", "it1", "it2", "it3", "puzzle_mc");
 
 void scene15_2::setup() {
     hide({"puzzle_mc", "it1", "it2", "it3", "h2"});

@@ -7,7 +7,7 @@
 
 namespace fr::level15 {
 
-FR_CLASS(scene15_3, "h1", "it1", "q1", "q2", "q3", "q4", "q5", "q6", "l1", "l2", "l3", "l4", "l5", "l6", "gate_mc");
+FR_CLASS(scene15_3, "h1", "it1", "q1", "q2", "q3", "q4", "q5", "q6", "l1", "l2", "l3", "l4", "l5", "l6");
 
 void scene15_3::setup() {
     hide({"q1", "q2", "q3", "q4", "q5", "q6", "it1"});

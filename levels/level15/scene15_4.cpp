@@ -19,6 +19,6 @@ public:
     }
 };
 
-FR_CLASS(scene15_4, "h1", "h2", "it1", "it2", "light_mc", "stick_mc", "niche_mc", "mirror_mc", "statue_mc");
+FR_CLASS(scene15_4, "h1", "h2", "it1", "it2", "light_mc");
 
 }  // namespace fr::level15

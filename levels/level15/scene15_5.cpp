@@ -19,7 +19,7 @@ private:
     scene15_5_bt1_421& statue(int k) const { return get<scene15_5_bt1_421>("q" + std::to_string(k)); }
 };
 
-FR_CLASS(scene15_5, "q1", "q2", "q3", "h1", "it1", "it2", "gate_mc");
+FR_CLASS(scene15_5, "q1", "q2", "q3", "h1", "it1", "it2");
 
 void scene15_5::setup() {
     hide({"h1", "it1", "it2"});

@@ -10,6 +10,6 @@ public:
     void setup() override { take("h1", Stick, {.hide = {in(Hall, "stick_mc"), "it1"}}); }
 };
 
-FR_CLASS(scene15_6, "h1", "it1", "beam_mc", "hole_mc");
+FR_CLASS(scene15_6, "h1", "it1");
 
 }  // namespace fr::level15

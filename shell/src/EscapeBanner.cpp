@@ -20,7 +20,7 @@ const ShownTexts::Register escapedLines({"EscapeBanner/txt", [] {
 
 }  // namespace
 
-FR_CLASS(EscapeBanner);
+FR_CLASS(EscapeBanner, "txt");
 
 std::string EscapeBanner::line(int escaped, Language language) {
     const std::string n = std::to_string(escaped);
