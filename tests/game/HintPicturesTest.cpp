@@ -156,7 +156,7 @@ void expectPictureOf(const Image& picture, const Tap& tap) {
     EXPECT_GT(compared, 60);
 }
 
-TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLanguage) {
+TEST(HintPictures, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLanguage) {
     test::TempFolder out;
     // A picture of a step this walkthrough does not complete is stale: it goes.
     for (const char* language : {"en", "zh", ""}) {
@@ -187,7 +187,7 @@ TEST(HintPicturesTest, EachStepGetsTheScreenBeforeTheTapThatCompletesItInEachLan
     EXPECT_NE(test::readBytes(picture(out.path(), "en", 1)), test::readBytes(picture(out.path(), "zh", 1)));
 }
 
-TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
+TEST(HintPictures, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
     test::TempFolder out;
     // An earlier run's copies in the language folders go when the picture is shared.
     for (const char* language : {"en", "zh"}) {
@@ -209,7 +209,7 @@ TEST(HintPicturesTest, APictureTheSameInBothLanguagesIsKeptOnceForBoth) {
 
 // The build's own pictures, as each language's hint window finds them: the study's first
 // step has a speech box, so each language has its own; level 4's rooms have no words.
-TEST(HintPicturesTest, TheBuildSharesWhatHasNoWordsAndEachLanguageFindsItsPicture) {
+TEST(HintPictures, TheBuildSharesWhatHasNoWordsAndEachLanguageFindsItsPicture) {
     test::Game game;
     const fs::path hints = fs::path(build::buildAssets) / "hints";
     const std::pair<Language, const char*> study[] = {{Language::English, "en/LV1_1.png"}, {Language::Chinese, "zh/LV1_1.png"}};
@@ -228,7 +228,7 @@ TEST(HintPicturesTest, TheBuildSharesWhatHasNoWordsAndEachLanguageFindsItsPictur
     for (const char* language : {"en", "zh"}) EXPECT_FALSE(fs::exists(picture(hints, language, 1, 4)));
 }
 
-TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
+TEST(HintPictures, AMomentTheWalkthroughNamesStandsForItsStep) {
     test::TempFolder out;
     // Its English replay passes too: the Chinese text it quotes is not held against it.
     ASSERT_EQ(runTool(kFixtures / "study-moments.play", out.path()), 0);
@@ -246,7 +246,7 @@ TEST(HintPicturesTest, AMomentTheWalkthroughNamesStandsForItsStep) {
 
 // A carved stone of level 14 draws a circle about 150 across, though its art's bounds,
 // reckoned loosely around its arcs, run to some 375: the ring goes around the stone.
-TEST(HintPicturesTest, ARingHugsWhatItsObjectDraws) {
+TEST(HintPictures, ARingHugsWhatItsObjectDraws) {
     const std::string moment = "picture 4 level/scene14_3/q4\n";
     const std::string script = test::walkthroughBefore(14, moment) + moment;
     test::ScriptedGame game;
@@ -269,7 +269,7 @@ TEST(HintPicturesTest, ARingHugsWhatItsObjectDraws) {
     EXPECT_NEAR(stone.centre().y, 270, 6);
 }
 
-TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
+TEST(HintPictures, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
     const std::pair<const char*, const char*> cases[] = {
         {"picture", "expects M"},
         {"picture 0", "expects M"},
@@ -291,7 +291,7 @@ TEST(HintPicturesTest, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
     }
 }
 
-TEST(HintPicturesTest, ATapWhoseLevelEndsBeforeTheNextOneKeepsItsPicture) {
+TEST(HintPictures, ATapWhoseLevelEndsBeforeTheNextOneKeepsItsPicture) {
     test::TempFolder out;
     auto taps = playAndWatch(kFixtures / "study-left.play", Language::Chinese);
     ASSERT_EQ(taps.size(), 4u);
@@ -300,7 +300,7 @@ TEST(HintPicturesTest, ATapWhoseLevelEndsBeforeTheNextOneKeepsItsPicture) {
     EXPECT_FALSE(fs::exists(picture(out.path(), "zh", 2)));
 }
 
-TEST(HintPicturesTest, AWalkthroughThatFailsLeavesNoPicturesOfItsLevel) {
+TEST(HintPictures, AWalkthroughThatFailsLeavesNoPicturesOfItsLevel) {
     test::TempFolder out;
     fs::create_directories(out.path() / "zh");
     test::writeBytes(picture(out.path(), "zh", 1), "from an earlier run");

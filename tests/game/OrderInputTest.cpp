@@ -46,7 +46,7 @@ const Case kCases[] = {
 
 char letter(Tap t) { return t == Tap::Next ? 'N' : t == Tap::Wrong ? 'W' : 'D'; }
 
-TEST(OrderInputTest, TapsGoIntoTheTryOrEndIt) {
+TEST(OrderInput, TapsGoIntoTheTryOrEndIt) {
     for (const Case& c : kCases) {
         OrderInput input = c.make();
         std::string outcomes;
@@ -57,7 +57,7 @@ TEST(OrderInputTest, TapsGoIntoTheTryOrEndIt) {
     }
 }
 
-TEST(OrderInputTest, ResetEmptiesTheTryAndADoneOrderStartsAgain) {
+TEST(OrderInput, ResetEmptiesTheTryAndADoneOrderStartsAgain) {
     OrderInput input = cycle();
     for (int piece : {6, 3, 4, 2, 1, 5}) input.tap(piece);
     ASSERT_TRUE(input.done());

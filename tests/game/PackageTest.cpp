@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(PackageTest, EveryShippedArtFileIsPackedAndIndexed) {
+TEST(Package, EveryShippedArtFileIsPackedAndIndexed) {
     const fs::path source = fs::path(FR_SOURCE_DIR) / "assets";
     std::vector<std::string> shipped;
     for (auto& e : fs::recursive_directory_iterator(source / "art"))

@@ -41,7 +41,7 @@ struct ChannelGame {
     }
 };
 
-TEST(ShellPlatformTest, ShippedChannelFileIsReadAfterTheStartUpHasReturned) {
+TEST(ShellPlatform, ShippedChannelFileIsReadAfterTheStartUpHasReturned) {
     std::optional<std::string> channelDuringStartUp;
     Classes::StandIn cover("cover_mc", [&] {
         auto w = std::make_unique<test::NotingWindow>();
@@ -57,7 +57,7 @@ TEST(ShellPlatformTest, ShippedChannelFileIsReadAfterTheStartUpHasReturned) {
               (Events{{"start", "official"}, {"account", device}, {"account_type", "anonymous"}}));
 }
 
-TEST(ShellPlatformTest, ChannelFileGivesItsIdentifierOrLeavesTheDefault) {
+TEST(ShellPlatform, ChannelFileGivesItsIdentifierOrLeavesTheDefault) {
     struct Case {
         const char* what;
         std::optional<std::string> file;
@@ -88,7 +88,7 @@ TEST(ShellPlatformTest, ChannelFileGivesItsIdentifierOrLeavesTheDefault) {
     }
 }
 
-TEST(ShellPlatformTest, BackgroundSilencesTheAppAndForegroundLeavesThePlayersSetting) {
+TEST(ShellPlatform, BackgroundSilencesTheAppAndForegroundLeavesThePlayersSetting) {
     for (int setting : {1, 0}) {
         SCOPED_TRACE("sound setting " + std::to_string(setting));
         test::Game game;
@@ -108,7 +108,7 @@ TEST(ShellPlatformTest, BackgroundSilencesTheAppAndForegroundLeavesThePlayersSet
     }
 }
 
-TEST(ShellPlatformTest, RestartPutsTheDefaultChannelBackAndTheQuitDialogStillAnswers) {
+TEST(ShellPlatform, RestartPutsTheDefaultChannelBackAndTheQuitDialogStillAnswers) {
     ChannelGame game(std::nullopt);
     SdkManager::channelID = "read-before";
     GameHost(*game.runtime, {Language::Chinese}).restart();
@@ -121,7 +121,7 @@ TEST(ShellPlatformTest, RestartPutsTheDefaultChannelBackAndTheQuitDialogStillAns
 
 // On a phone the Back key arrives as a key event of its own, and must still reach the
 // game rather than close it; the game turns only in landscape.
-TEST(ShellPlatformTest, ThePhonesBackKeyOpensTheQuitDialog) {
+TEST(ShellPlatform, ThePhonesBackKeyOpensTheQuitDialog) {
     test::Game game;
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON), "1");
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_ORIENTATIONS), "LandscapeLeft LandscapeRight");

@@ -38,7 +38,7 @@ struct Case {
     int selected;
 };
 
-TEST(SwapBoardTest, TapsSelectUnselectSwapOrMoveTheSelection) {
+TEST(SwapBoard, TapsSelectUnselectSwapOrMoveTheSelection) {
     const Case cases[] = {
         {"the same piece twice", Reach::Any, {3, 3}, {Tapped::Selected, Tapped::Unselected}, {"+3", "-3"}, {1, 2, 3, 4, 5}, -1},
         {"any two pieces", Reach::Any, {1, 5}, {Tapped::Selected, Tapped::Swapped}, {"+1", "-1", "1<>5"}, {5, 2, 3, 4, 1}, -1},
@@ -61,7 +61,7 @@ TEST(SwapBoardTest, TapsSelectUnselectSwapOrMoveTheSelection) {
     }
 }
 
-TEST(SwapBoardTest, SolvedOnlyWithEveryPieceInItsOwnPlace) {
+TEST(SwapBoard, SolvedOnlyWithEveryPieceInItsOwnPlace) {
     Watched w(4, Reach::Neighbours);
     EXPECT_TRUE(w.board.solved());
     w.board.arrange({2, 1, 4, 3});
@@ -75,7 +75,7 @@ TEST(SwapBoardTest, SolvedOnlyWithEveryPieceInItsOwnPlace) {
     EXPECT_TRUE(w.board.solved());
 }
 
-TEST(SwapBoardTest, ADealDropsTheSelectionAndMustLayEachPieceOnce) {
+TEST(SwapBoard, ADealDropsTheSelectionAndMustLayEachPieceOnce) {
     Watched w(3, Reach::Any);
     w.board.tap(2);
     w.board.arrange({3, 1, 2});

@@ -35,7 +35,7 @@ nlohmann::json saved(const test::Game& game) {
     return record ? *record : nlohmann::json(why);
 }
 
-TEST(TwoGamesTest, SavingInTurnLosesNeitherGamesProgress) {
+TEST(TwoGames, SavingInTurnLosesNeitherGamesProgress) {
     test::Game game;
     std::string output;
     // The other game wins level 1 while this one still holds its first start's record.

@@ -2,44 +2,18 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "BuildSettings.h"
+#include "TempFolder.h"
+#include "ToneWav.h"
 #include "fr/Audio.h"
 
 namespace fr {
 namespace {
-
-// A mono 16-bit tone of the given length, as the sound assets are stored.
-std::string toneWav(double seconds) {
-    constexpr int rate = 22050;
-    const auto frames = std::uint32_t(seconds * rate);
-    std::string bytes;
-    auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(char((value >> (8 * i)) & 0xff));
-    };
-    bytes += "RIFF";
-    put(36 + frames * 2, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    bytes += "data";
-    put(frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        put(std::uint16_t(std::int16_t(8000 * std::sin(i * 0.1))), 2);
-    }
-    return bytes;
-}
 
 // The volume of every mixer channel that is sounding now.
 std::vector<int> soundingVolumes() {
@@ -62,11 +36,11 @@ struct DummyAudioDriver {
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        test::writeBytes(second.path() / "s_only_second.wav", toneWav(1.0));
-        test::writeBytes(first.path() / "s_both.wav", toneWav(0.5));
-        test::writeBytes(second.path() / "s_both.wav", toneWav(2.0));
+        test::writeBytes(second.path() / "s_only_second.wav", test::toneWav(1.0));
+        test::writeBytes(first.path() / "s_both.wav", test::toneWav(0.5));
+        test::writeBytes(second.path() / "s_both.wav", test::toneWav(2.0));
         // Long enough to be still sounding when a test ends.
-        test::writeBytes(first.path() / "s_long.wav", toneWav(20.0));
+        test::writeBytes(first.path() / "s_long.wav", test::toneWav(20.0));
     }
 
     std::vector<std::string> folders() const {
@@ -97,7 +71,7 @@ TEST_F(AudioTest, MissingAssetErrorNamesIt) {
 }
 
 TEST_F(AudioTest, UnreadableAssetErrorNamesIt) {
-    test::writeBytes(first.path() / "s_torn.wav", toneWav(1.0).substr(0, 30));
+    test::writeBytes(first.path() / "s_torn.wav", test::toneWav(1.0).substr(0, 30));
     try {
         audio->load("s_torn", "torn");
         FAIL() << "a torn sound loaded";
@@ -154,7 +128,7 @@ TEST_F(AudioTest, ALoadNotStartedWhenTheAudioEndsSaysSo) {
 
 // SDL plays what there is of a cut file without a word: the log names it.
 TEST_F(AudioTest, ASoundShorterThanItsHeaderSaysIsLoggedWithItsName) {
-    const std::string wav = toneWav(1.0);
+    const std::string wav = test::toneWav(1.0);
     const std::string ogg = test::readBytes(std::filesystem::path(build::buildAssets) / "sounds" / "s_win.ogg");
     ASSERT_FALSE(ogg.empty());
     test::writeBytes(first.path() / "s_cut.wav", wav.substr(0, wav.size() / 2));
@@ -258,38 +232,6 @@ TEST_F(AudioTest, GlobalVolumeScalesTheWholeMixer) {
     audio = std::make_unique<Audio>(folders());
     EXPECT_DOUBLE_EQ(audio->globalVolume(), 1.0);
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "a new start is heard again";
-}
-
-// No audio driver at all: the game still loads, starts and reports its sounds.
-class AudioWithoutDeviceTest : public ::testing::Test {
-protected:
-    AudioWithoutDeviceTest() {
-        while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-        test::writeBytes(folder.path() / "s_tone.wav", toneWav(1.5));
-    }
-    ~AudioWithoutDeviceTest() override { SDL_setenv("SDL_AUDIODRIVER", "dummy", 1); }
-
-    test::TempFolder folder;
-};
-
-TEST_F(AudioWithoutDeviceTest, SoundsLoadStartAndReportSilently) {
-    Audio audio({folder.path().string()});
-    std::vector<SoundStart> heard;
-    audio.addObserver([&heard](const SoundStart& start) { heard.push_back(start); });
-    const auto tone = audio.load("s_tone", "ok");
-    EXPECT_NEAR(tone->seconds(), 1.5, 0.01);
-    SoundChannel channel = audio.play(*tone, 0.75, 2);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].label, "ok");
-    EXPECT_DOUBLE_EQ(heard[0].volume, 0.75);
-    EXPECT_EQ(heard[0].loops, 2);
-    EXPECT_FALSE(channel.playing());
-    channel.setVolume(0.25);
-    EXPECT_DOUBLE_EQ(channel.volume(), 0.25);
-    audio.setGlobalVolume(0);
-    EXPECT_DOUBLE_EQ(audio.globalVolume(), 0.0);
-    EXPECT_THROW(audio.load("s_nowhere", "nowhere"), std::runtime_error);
 }
 
 }  // namespace

@@ -27,8 +27,24 @@ struct NotFiles {
     }
 };
 
-TEST(FilesTest, OnlyPlainFilesWithinTheLimitAreRead) {
+// Things that are not files, in the asset folder while a test runs.
+struct FilesTest : ::testing::Test {
     NotFiles files;
+    std::vector<fs::path> saved = Assets::roots();
+    FilesTest() { Assets::setRoots({files.folder.path()}); }
+    ~FilesTest() override { Assets::setRoots(saved); }
+    std::string indexError(const std::string& index) {
+        test::writeBytes(files.folder.path() / AssetIndex::kFile, index);
+        try {
+            AssetIndex::read();
+        } catch (const ArtError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(FilesTest, OnlyPlainFilesWithinTheLimitAreRead) {
     struct Case {
         const char* name;
         std::size_t limit;
@@ -50,23 +66,7 @@ TEST(FilesTest, OnlyPlainFilesWithinTheLimitAreRead) {
     }
 }
 
-struct AssetFilesTest : ::testing::Test {
-    NotFiles files;
-    std::vector<fs::path> saved = Assets::roots();
-    AssetFilesTest() { Assets::setRoots({files.folder.path()}); }
-    ~AssetFilesTest() override { Assets::setRoots(saved); }
-    std::string indexError(const std::string& index) {
-        test::writeBytes(files.folder.path() / AssetIndex::kFile, index);
-        try {
-            AssetIndex::read();
-        } catch (const ArtError& e) {
-            return e.what();
-        }
-        return "";
-    }
-};
-
-TEST_F(AssetFilesTest, AnAssetThatIsNoFileIsAnErrorNamingIt) {
+TEST_F(FilesTest, AnAssetThatIsNoFileIsAnErrorNamingIt) {
     for (const char* name : {"pipe", "zero", "folder"}) {
         SCOPED_TRACE(name);
         std::string why;
@@ -80,7 +80,7 @@ TEST_F(AssetFilesTest, AnAssetThatIsNoFileIsAnErrorNamingIt) {
     EXPECT_NE(faults[0].message().find("it is not a file"), std::string::npos) << faults[0].message();
 }
 
-TEST_F(AssetFilesTest, AnIndexThatIsNoFileIsAnArtErrorNamingIt) {
+TEST_F(FilesTest, AnIndexThatIsNoFileIsAnArtErrorNamingIt) {
     fs::create_symlink("/dev/zero", files.folder.path() / AssetIndex::kFile);
     try {
         AssetIndex::read();
@@ -90,7 +90,7 @@ TEST_F(AssetFilesTest, AnIndexThatIsNoFileIsAnArtErrorNamingIt) {
     }
 }
 
-TEST_F(AssetFilesTest, AnIndexEntryOutsideTheAssetFolderIsRefusedNamingIt) {
+TEST_F(FilesTest, AnIndexEntryOutsideTheAssetFolderIsRefusedNamingIt) {
     struct Case {
         std::string index;
         std::string error;

@@ -9,7 +9,7 @@
 namespace fr {
 namespace {
 
-TEST(FontTest, AFileThatIsNoFontStopsTheStartNamingIt) {
+TEST(Font, AFileThatIsNoFontStopsTheStartNamingIt) {
     test::TempFolder root;
     test::writeBytes(root.path() / "corrupt.ttf", std::string(4096, '\x5a'));
     for (const std::string font : {"missing.ttf", "corrupt.ttf"}) {
@@ -31,7 +31,7 @@ TEST(FontTest, AFileThatIsNoFontStopsTheStartNamingIt) {
 
 // A player sees an empty box where the font lacks a character: the log names it and its
 // text, once however often it is shown.
-TEST(FontTest, ACharacterTheFontLacksIsLoggedOnceWithItsText) {
+TEST(Font, ACharacterTheFontLacksIsLoggedOnceWithItsText) {
     test::FixtureRuntime rt;
     ::testing::internal::CaptureStderr();
     TextField first("snow \u2603", TextStyle{});

@@ -1,5 +1,5 @@
 // The phone's lifecycle driven through SDL's events: trips to the background and back,
-// a lost render device, and faults in handlers; and the phone's full-screen window.
+// a lost render device, and faults in handlers.
 #include <gtest/gtest.h>
 
 #include "FixtureRuntime.h"
@@ -139,22 +139,6 @@ TEST_F(LifecycleTest, AFaultInAHandlerGoesToTheLogAndTheGameGoesOn) {
     EXPECT_EQ(backs, 2) << "the next event is still handled";
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], std::make_pair(SDL_LOG_PRIORITY_ERROR, std::string("the art has no symbol \"scene09_9\"")));
-}
-
-// A phone's window fills the screen; the desktop's is a window of its own size.
-TEST(PhoneWindowTest, APhonesWindowFillsTheScreen) {
-    for (bool phone : {false, true}) {
-        SCOPED_TRACE(phone ? "phone" : "desktop");
-        auto options = test::fixtureOptions();
-        options.headless = false;  // a real window, on the tests' dummy video driver
-        options.fullScreen = phone;
-        Runtime runtime(options);
-        ASSERT_NE(runtime.window(), nullptr);
-        const Uint32 flags = SDL_GetWindowFlags(runtime.window());
-        EXPECT_EQ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, phone);
-        EXPECT_EQ((flags & SDL_WINDOW_RESIZABLE) != 0, !phone);
-        std::filesystem::remove_all(options.storeFolder);
-    }
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 // The stage inside a phone's safe area: the insets of its cutout and system bars are kept
 // clear and filled, the stage keeps its exact fit in what is left, and taps on the output
 // find what is drawn under them.
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "FixtureRuntime.h"
 #include "fr/Classes.h"
-#include "fr/PhoneSignals.h"
 
 namespace fr {
 namespace {
 
-TEST(SafeAreaTest, InsetsAreFourPixelCountsAndNothingElse) {
+TEST(SafeArea, InsetsAreFourPixelCountsAndNothingElse) {
     struct Case {
         const char* text;
         std::optional<Insets> insets;
@@ -31,7 +29,7 @@ TEST(SafeAreaTest, InsetsAreFourPixelCountsAndNothingElse) {
     for (const auto& c : cases) EXPECT_EQ(parseInsets(c.text), c.insets) << '"' << c.text << '"';
 }
 
-TEST(SafeAreaTest, TheSafeRectangleIsWhatTheInsetsLeaveAndNeverNothing) {
+TEST(SafeArea, TheSafeRectangleIsWhatTheInsetsLeaveAndNeverNothing) {
     struct Case {
         Insets insets;
         int w, h;
@@ -71,7 +69,7 @@ struct Screen {
     }
 };
 
-TEST(SafeAreaTest, TheStageFillsTheSafeRectangleExactlyAndTheRestIsFilled) {
+TEST(SafeArea, TheStageFillsTheSafeRectangleExactlyAndTheRestIsFilled) {
     const Insets insets{80, 10, 40, 30};
     const Screen phone(1200, 600, insets), alone(1080, 560, {});
     ASSERT_TRUE(phone.picture && alone.picture);
@@ -90,10 +88,11 @@ TEST(SafeAreaTest, TheStageFillsTheSafeRectangleExactlyAndTheRestIsFilled) {
     EXPECT_EQ(differ, 0) << "the stage in the safe rectangle is the stage on a screen of that size";
 }
 
-struct SafeAreaTapTest : ::testing::Test {
+// The fixture scene on a screen with insets, counting the taps on its h1.
+struct TappedScreen {
     test::FixtureRuntime rt;
     int taps = 0;
-    SafeAreaTapTest() {
+    TappedScreen() {
         rt.options.width = 1200, rt.options.height = 600, rt.options.safeArea = {80, 10, 40, 30};
         rt.runtime.reset();
         rt.runtime = std::make_unique<Runtime>(rt.options);
@@ -114,92 +113,17 @@ struct SafeAreaTapTest : ::testing::Test {
     }
 };
 
-TEST_F(SafeAreaTapTest, ATapFindsWhatIsDrawnUnderIt) {
+TEST(SafeArea, ATapFindsWhatIsDrawnUnderIt) {
+    TappedScreen screen;
     // h1 covers the stage from (60, 60) to (160, 160); the stage is 1080 x 560 from (80, 10).
-    tapPixel(80 + 110 * 1080 / 960, 10 + 110 * 560 / 540);
-    EXPECT_EQ(taps, 1);
+    screen.tapPixel(80 + 110 * 1080 / 960, 10 + 110 * 560 / 540);
+    EXPECT_EQ(screen.taps, 1);
     // Where h1 would be on a screen without the insets, the stage shows something else.
-    tapPixel(110 * 1200 / 960, 110 * 600 / 540);
-    EXPECT_EQ(taps, 1);
+    screen.tapPixel(110 * 1200 / 960, 110 * 600 / 540);
+    EXPECT_EQ(screen.taps, 1);
     // The cutout's band is off the stage.
-    tapPixel(40, 10 + 110 * 560 / 540);
-    EXPECT_EQ(taps, 1);
-}
-
-// What a phone's activity tells reaches the game through the loop's events.
-struct PhoneSignalsTest : ::testing::Test {
-    test::FixtureRuntime rt;
-    PhoneSignalsTest() {
-        rt.options.phoneSignals = true;
-        rt.runtime.reset();
-        rt.runtime = std::make_unique<Runtime>(rt.options);
-        rt.stage().root().addChild(Classes::make("fixture_scene"));
-        rt.stage().settle();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-        rt.runtime->present();
-    }
-    ~PhoneSignalsTest() override {
-        phone::tellInsets({});
-        phone::tellAudioFocus(true);
-    }
-};
-
-TEST_F(PhoneSignalsTest, NewInsetsMoveTheStageAndDrawItAgain) {
-    EXPECT_FALSE(rt.runtime->present());
-    // The phone turned round: the cutout went from one short edge to the other.
-    for (Insets insets : {Insets{96, 0, 0, 0}, Insets{0, 0, 96, 0}}) {
-        phone::tellInsets(insets);
-        rt.runtime->handleEvents();
-        EXPECT_EQ(rt.runtime->safeArea(), insets);
-        EXPECT_TRUE(rt.runtime->present()) << "drawn again though the stage did not change";
-        const SDL_Rect r = rt.runtime->stageRect();
-        EXPECT_EQ(std::make_tuple(r.x, r.w), std::make_tuple(insets.left, 960 - 96));
-    }
-}
-
-TEST_F(PhoneSignalsTest, ADesktopRunKeepsItsOwnSafeArea) {
-    rt.runtime.reset();
-    rt.options.phoneSignals = false;
-    rt.options.safeArea = {10, 20, 30, 40};
-    rt.runtime = std::make_unique<Runtime>(rt.options);
-    phone::tellInsets({96, 0, 0, 0});
-    rt.runtime->handleEvents();
-    EXPECT_EQ(rt.runtime->safeArea(), (Insets{10, 20, 30, 40}));
-}
-
-TEST_F(PhoneSignalsTest, TheMusicWaitsWhileAnotherAppHasTheAudioFocus) {
-    Audio& audio = rt.runtime->audio();
-    const auto music = audio.load("s_music", "music");
-    const auto click = audio.load("s_click", "click");
-    ASSERT_TRUE(music->music()) << "the music streams";
-    audio.setGlobalVolume(0.5);
-    const SoundChannel playing = audio.play(*music, 0.8, 999);
-    ASSERT_TRUE(playing.playing());
-
-    phone::tellAudioFocus(false);
-    rt.runtime->handleEvents();
-    EXPECT_EQ(Mix_PausedMusic(), 1);
-    EXPECT_TRUE(playing.playing()) << "paused where it was, not ended";
-    EXPECT_TRUE(audio.play(*click, 1.0).playing()) << "the effects play as before";
-    // The game starts its music again (a restart) while the focus is away: it waits too.
-    const SoundChannel again = audio.play(*music, 0.8, 999);
-    EXPECT_EQ(Mix_PausedMusic(), 1);
-
-    phone::tellAudioFocus(true);
-    rt.runtime->handleEvents();
-    EXPECT_EQ(Mix_PausedMusic(), 0);
-    EXPECT_TRUE(again.playing());
-    EXPECT_DOUBLE_EQ(audio.globalVolume(), 0.5) << "the volumes are the game's, as they were";
-    EXPECT_DOUBLE_EQ(again.volume(), 0.8);
-}
-
-TEST_F(PhoneSignalsTest, AFocusLostBeforeTheStartHoldsTheFirstMusic) {
-    rt.runtime.reset();
-    phone::tellAudioFocus(false);
-    rt.runtime = std::make_unique<Runtime>(rt.options);
-    const auto music = rt.runtime->audio().load("s_music", "music");
-    rt.runtime->audio().play(*music, 1.0, 999);
-    EXPECT_EQ(Mix_PausedMusic(), 1);
+    screen.tapPixel(40, 10 + 110 * 560 / 540);
+    EXPECT_EQ(screen.taps, 1);
 }
 
 }  // namespace

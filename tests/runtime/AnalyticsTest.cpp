@@ -1,3 +1,5 @@
+// The analytics log: one JSON line a call, a device identifier kept between runs, bounded
+// files, and nothing that can hold the game up.
 #include "fr/Platform.h"
 
 #include <sys/stat.h>
@@ -9,8 +11,6 @@
 #include <sstream>
 
 #include "TempFolder.h"
-#include "fr/Assets.h"
-#include "fr/Files.h"
 
 namespace fr {
 namespace {
@@ -19,41 +19,6 @@ namespace fs = std::filesystem;
 using test::readBytes;
 using test::writeBytes;
 
-TEST(ChannelTextTest, ByteOrderMarkAndSurroundingSpaceAreNotPartOfTheIdentifier) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"\xEF\xBB\xBF" "taptap", "taptap"},
-        {"taptap\n", "taptap"},
-        {"\xEF\xBB\xBF" "taptap\r\n", "taptap"},
-        {"  \t taptap  ", "taptap"},
-        {"tap tap", "tap tap"},
-        {"渠道一\n", "渠道一"},
-        {"", ""},
-        {"\xEF\xBB\xBF", ""},
-        {"\xEF\xBB\xBF \r\n", ""},
-        {"\xEF\xBB" "taptap", "\xEF\xBB" "taptap"},
-        {"tap\x01tap", ""},
-        {std::string(65, 'a'), ""},
-    };
-    for (const auto& [bytes, channel] : cases) {
-        EXPECT_EQ(channelFromText(bytes), channel) << "from \"" << bytes << '"';
-    }
-}
-
-TEST(ChannelFileTest, ReadsEveryByteOfTheFileAndNothingWhenItIsNoFile) {
-    test::TempFolder temp;
-    const std::string bytes("\xEF\xBB\xBF" "one\0two\r\n", 12);
-    writeBytes(temp.path() / "channel.txt", bytes);
-    writeBytes(temp.path() / "empty.txt", "");
-
-    const auto roots = Assets::roots();
-    Assets::setRoots({temp.path()});
-    EXPECT_EQ(Assets::read("channel.txt", sizeLimit::kChannel), bytes);
-    EXPECT_EQ(Assets::read("empty.txt", sizeLimit::kChannel), "");
-    EXPECT_EQ(Assets::read("missing.txt", sizeLimit::kChannel), std::nullopt);
-    EXPECT_EQ(Assets::read("", sizeLimit::kChannel), std::nullopt) << "the root itself is no file";
-    Assets::setRoots(roots);
-}
-
 std::vector<nlohmann::json> logLines(const fs::path& file) {
     std::istringstream in(readBytes(file));
     std::vector<nlohmann::json> lines;
@@ -61,7 +26,7 @@ std::vector<nlohmann::json> logLines(const fs::path& file) {
     return lines;
 }
 
-TEST(AnalyticsTest, EveryCallIsOneJsonLineInOrder) {
+TEST(Analytics, EveryCallIsOneJsonLineInOrder) {
     test::TempFolder temp;
     const fs::path folder = temp.path() / "pref";
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -98,7 +63,7 @@ TEST(AnalyticsTest, EveryCallIsOneJsonLineInOrder) {
     }
 }
 
-TEST(AnalyticsTest, TextThatIsNotUtf8StillMakesAValidLine) {
+TEST(Analytics, TextThatIsNotUtf8StillMakesAValidLine) {
     test::TempFolder temp;
     Analytics analytics(temp.path());
     analytics.missionBegin("\xC3\x28");
@@ -107,7 +72,7 @@ TEST(AnalyticsTest, TextThatIsNotUtf8StillMakesAValidLine) {
     EXPECT_EQ(lines[0].at("kind"), "mission_begin");
 }
 
-TEST(AnalyticsTest, DeviceIdIsMadeOnceAndKeptForLaterRuns) {
+TEST(Analytics, DeviceIdIsMadeOnceAndKeptForLaterRuns) {
     test::TempFolder temp;
     const std::string id = Analytics(temp.path() / "one").deviceId();
     EXPECT_EQ(id.size(), 32u);
@@ -122,7 +87,7 @@ TEST(AnalyticsTest, DeviceIdIsMadeOnceAndKeptForLaterRuns) {
     EXPECT_EQ(readBytes(temp.path() / "one" / "device_id"), replaced);
 }
 
-TEST(AnalyticsTest, FolderThatCannotBeWrittenIsSwallowed) {
+TEST(Analytics, FolderThatCannotBeWrittenIsSwallowed) {
     test::TempFolder temp;
     const fs::path notAFolder = temp.path() / "pref";
     writeBytes(notAFolder, "a file");
@@ -139,7 +104,7 @@ TEST(AnalyticsTest, FolderThatCannotBeWrittenIsSwallowed) {
 
 // Hours of play: the log moves aside past its limit (the one before it goes), so the
 // newest lines are kept and the two files stay bounded; the client keeps nothing in memory.
-TEST(AnalyticsTest, TheLogStaysBoundedKeepingTheNewestLines) {
+TEST(Analytics, TheLogStaysBoundedKeepingTheNewestLines) {
     test::TempFolder temp;
     Analytics analytics(temp.path());
     const std::string mission(200, 'm');
@@ -157,7 +122,7 @@ TEST(AnalyticsTest, TheLogStaysBoundedKeepingTheNewestLines) {
 }
 
 // A pipe in the place of the log or the identifier holds nothing up, and is no identifier.
-TEST(AnalyticsTest, PipesInThePlaceOfItsFilesAreNeverWaitedOn) {
+TEST(Analytics, PipesInThePlaceOfItsFilesAreNeverWaitedOn) {
     test::TempFolder temp;
     for (const char* name : {"analytics.jsonl", "device_id"})
         ASSERT_EQ(::mkfifo((temp.path() / name).c_str(), 0600), 0) << name;
@@ -169,7 +134,7 @@ TEST(AnalyticsTest, PipesInThePlaceOfItsFilesAreNeverWaitedOn) {
 }
 
 // Without a folder (an empty store path) nothing lands in the working folder.
-TEST(AnalyticsTest, WithoutAFolderNothingIsWritten) {
+TEST(Analytics, WithoutAFolderNothingIsWritten) {
     test::TempFolder temp;
     const fs::path before = fs::current_path();
     fs::current_path(temp.path());
@@ -178,75 +143,6 @@ TEST(AnalyticsTest, WithoutAFolderNothingIsWritten) {
     EXPECT_EQ(analytics.deviceId(), "");
     fs::current_path(before);
     EXPECT_TRUE(fs::is_empty(temp.path()));
-}
-
-class NativeUtilityTest : public ::testing::Test {
-protected:
-    NativeUtilityTest() : utility_([this](std::function<void()> call) { posted_.push_back(std::move(call)); }, true) {
-        utility_.onStatus([this](const std::string& code, const std::string& level) { heard_.emplace_back(code, level); });
-    }
-
-    void runPosted() {
-        auto calls = std::move(posted_);
-        posted_.clear();
-        for (auto& call : calls) call();
-    }
-
-    NativeUtility utility_;
-    std::vector<std::function<void()>> posted_;
-    std::vector<std::pair<std::string, std::string>> heard_;
-};
-
-TEST_F(NativeUtilityTest, AnswerComesBackLaterAsAStatusReply) {
-    for (const auto& [button, level] : {std::pair{1, "btn1"}, std::pair{2, "btn2"}}) {
-        SCOPED_TRACE(level);
-        heard_.clear();
-        utility_.showDialog("", "是否退出游戏？", "是", "否");
-        ASSERT_EQ(utility_.openDialog(), "是否退出游戏？");
-        EXPECT_TRUE(posted_.empty());
-
-        EXPECT_TRUE(utility_.answer(button));
-        EXPECT_FALSE(utility_.openDialog());
-        EXPECT_TRUE(heard_.empty());
-        ASSERT_EQ(posted_.size(), 1u);
-
-        runPosted();
-        ASSERT_EQ(heard_.size(), 1u);
-        EXPECT_EQ(heard_[0].first, "AlertDialogFunction");
-        EXPECT_EQ(heard_[0].second, level);
-    }
-}
-
-TEST_F(NativeUtilityTest, AnswerNeedsAnOpenDialogAndAButtonOfIt) {
-    EXPECT_FALSE(utility_.answer(1));
-    utility_.showDialog("", "first", "是", "否");
-    utility_.showDialog("", "second", "是", "否");
-    EXPECT_EQ(utility_.openDialog(), "second");
-    EXPECT_FALSE(utility_.answer(3));
-    EXPECT_EQ(utility_.openDialog(), "second");
-    EXPECT_TRUE(utility_.answer(2));
-    EXPECT_FALSE(utility_.answer(2));
-    EXPECT_EQ(posted_.size(), 1u);
-}
-
-TEST_F(NativeUtilityTest, EmailIsRecordedHeadless) {
-    utility_.email("support@fifteen-rooms.example", "", "");
-    EXPECT_EQ(utility_.lastMailAddress(), "support@fifteen-rooms.example");
-    EXPECT_EQ(utility_.lastMailUrl(), "mailto:support@fifteen-rooms.example?subject=&body=");
-    EXPECT_TRUE(posted_.empty());
-}
-
-TEST(MailtoUrlTest, SubjectAndBodyArePercentEncodedUtf8) {
-    const struct {
-        std::string address, subject, body, url;
-    } cases[] = {
-        {"a@b.example", "反馈 意见", "hi there", "mailto:a@b.example?subject=%E5%8F%8D%E9%A6%88%20%E6%84%8F%E8%A7%81&body=hi%20there"},
-        {"a@b.example", "a&b=c?d+e/f", "line one\r\nline two",
-         "mailto:a@b.example?subject=a%26b%3Dc%3Fd%2Be%2Ff&body=line%20one%0D%0Aline%20two"},
-        {"a@b.example", "A-Z_a.z~09", "", "mailto:a@b.example?subject=A-Z_a.z~09&body="},
-        {"x?y@b.example", "", "", "mailto:x%3Fy@b.example?subject=&body="},
-    };
-    for (const auto& c : cases) EXPECT_EQ(mailtoUrl(c.address, c.subject, c.body), c.url);
 }
 
 }  // namespace

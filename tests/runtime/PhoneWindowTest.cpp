@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "FixtureRuntime.h"
+
+namespace fr {
+namespace {
+
+// A phone's window fills the screen; the desktop's is a window of its own size.
+TEST(PhoneWindow, APhonesWindowFillsTheScreen) {
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "desktop");
+        auto options = test::fixtureOptions();
+        options.headless = false;  // a real window, on the tests' dummy video driver
+        options.fullScreen = phone;
+        Runtime runtime(options);
+        ASSERT_NE(runtime.window(), nullptr);
+        const Uint32 flags = SDL_GetWindowFlags(runtime.window());
+        EXPECT_EQ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, phone);
+        EXPECT_EQ((flags & SDL_WINDOW_RESIZABLE) != 0, !phone);
+        std::filesystem::remove_all(options.storeFolder);
+    }
+}
+
+}  // namespace
+}  // namespace fr
