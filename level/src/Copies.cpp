@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "fr/Rules.h"
 #include "fr/Runtime.h"
 #include "fr/TextField.h"
 
@@ -11,8 +12,12 @@ namespace fr {
 namespace {
 
 // Held in a function: the levels' folders may register before this file's statics exist.
-std::array<std::vector<Copy>, 15>& tables() {
-    static std::array<std::vector<Copy>, 15> levels;
+struct Table {
+    std::vector<Copy> rows;
+    std::string file;  // from the source root: "levels/level07/copies.cpp"
+};
+std::array<Table, kLevelCount>& tables() {
+    static std::array<Table, kLevelCount> levels;
     return levels;
 }
 
@@ -33,7 +38,10 @@ DisplayObject& below(Clip& at, const std::string& path) {
 }
 
 DisplayObject& resolve(simpleLevel& level, const Part& part) {
-    if (part.scene < 0) throw ArtError(levelName(level) + ": the copy's part \"" + part.name + "\" names no scene");
+    if (part.scene < 0) throw ArtError("the part \"" + part.name + "\" names no scene");
+    if (size_t(part.scene) >= level.scenesArray.size())
+        throw ArtError("the part \"" + part.name + "\" names scene index " + std::to_string(part.scene) + "; the level has " +
+                       std::to_string(level.scenesArray.size()) + " scenes");
     return below(level.returnScene(part.scene), part.name);
 }
 
@@ -70,13 +78,21 @@ struct Bound {
     double copyTurn = 0, originalTurn = 0;  // as drawn
 };
 
+// A row of the table as the level's parts; a row that names no part, or a copy with fewer
+// frames than its original, is an error naming the table's file.
 Bound bind(simpleLevel& level, const Copy& c) {
-    Bound b{&resolve(level, c.copy), &resolve(level, c.of)};
+    const std::string& file = tables().at(size_t(level.levelNumber)).file;
+    Bound b{};
+    try {
+        b = {&resolve(level, c.copy), &resolve(level, c.of)};
+    } catch (const ArtError& e) {
+        throw ArtError(file + ": " + e.what());
+    }
     const Clip* original = framed(*b.original);
     const Clip* copy = framed(*b.copy);
     if (copy && (!original || copy->totalFrames() < original->totalFrames()))
-        throw ArtError(levelName(level) + ": the copy " + pathOf(*b.copy, level) + " has " +
-                       std::to_string(copy->totalFrames()) + " frames, its original " + pathOf(*b.original, level) + " " +
+        throw ArtError(file + ": the copy " + pathOf(*b.copy, level) + " has " + std::to_string(copy->totalFrames()) +
+                       " frames, its original " + pathOf(*b.original, level) + " " +
                        std::to_string(original ? original->totalFrames() : 1));
     b.frames = copy != nullptr;
     b.copyTurn = drawnTurn(*b.copy);
@@ -125,11 +141,11 @@ void drawnCopies(simpleLevel& level, Clip& clip, std::vector<Bound>& out) {
 
 }  // namespace
 
-Copies::Register::Register(int levelNumber, std::vector<Copy> copies) {
-    tables().at(size_t(levelNumber - 1)) = std::move(copies);
+void Copies::record(int levelIndex, CopyTable table) {
+    tables().at(size_t(levelIndex)) = {std::move(table.rows), levelSource(table.file)};
 }
 
-std::vector<Copy>& Copies::of(int levelIndex) { return tables().at(size_t(levelIndex)); }
+std::vector<Copy>& Copies::of(int levelIndex) { return tables().at(size_t(levelIndex)).rows; }
 
 void Copies::follow(simpleLevel& level) {
     // Bound once the scenes are built, on the first call after the level's setup.
@@ -137,9 +153,10 @@ void Copies::follow(simpleLevel& level) {
     auto table = std::make_shared<bool>(false);
     Runtime::get().stage().onSettled(
         [&level, bound, table] {
+            // A table that does not bind is told once; the copies then stand as they are drawn.
             if (!*table) {
-                for (const Copy& c : of(level.levelNumber)) bound->push_back(bind(level, c));
                 *table = true;
+                for (const Copy& c : of(level.levelNumber)) bound->push_back(bind(level, c));
             }
             for (const Bound& b : *bound) stand(b, level);
         },

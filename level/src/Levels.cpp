@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "fr/Copies.h"
 #include "fr/Rules.h"
 #include "fr/TipsBoard.h"
 
@@ -17,6 +18,12 @@ std::array<std::optional<LevelInfo>, kLevelCount>& table() {
 }
 
 }  // namespace
+
+std::string levelSource(const char* file) {
+    const std::string path = file;
+    const size_t root = path.rfind("levels/");
+    return root == std::string::npos ? path : path.substr(root);
+}
 
 const LevelInfo* Levels::find(int levelIndex) {
     if (levelIndex < 0 || levelIndex >= kLevelCount) return nullptr;
@@ -34,6 +41,7 @@ Levels::Register::Register(int levelNumber, LevelInfo info) {
             throw std::logic_error(level + " has " + std::to_string(steps.count) + " steps but " +
                                    std::to_string(texts->size()) + " " + language + " step texts in " + steps.file);
     TipsBoard::record(levelNumber - 1, std::move(steps));
+    Copies::record(levelNumber - 1, info.copies ? info.copies() : CopyTable{});
     table()[size_t(levelNumber - 1)] = info;
 }
 

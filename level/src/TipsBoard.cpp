@@ -30,10 +30,7 @@ const std::string& TipsBoard::source(int levelIndex) { return tables().sources.a
 void TipsBoard::record(int levelIndex, StepTexts steps) {
     tables().chinese.at(size_t(levelIndex)) = std::move(steps.chinese);
     tables().english.at(size_t(levelIndex)) = std::move(steps.english);
-    // From the source root on, as the compiler was given it ("../../levels/level02/steps.cpp").
-    const std::string file = steps.file;
-    const size_t root = file.rfind("levels/");
-    tables().sources.at(size_t(levelIndex)) = root == std::string::npos ? file : file.substr(root);
+    tables().sources.at(size_t(levelIndex)) = levelSource(steps.file);
 }
 
 }  // namespace fr

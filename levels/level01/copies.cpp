@@ -5,12 +5,14 @@
 
 namespace fr::level01 {
 
-static const Copies::Register copies(1, {
-    {in(Study, "bulb_mc"), in(FloorLamp, "lamp_mc")},
-    {in(Study, "socket_mc"), in(FloorLamp, "socket_mc")},
-    {in(Study, "lamp_mc"), in(DeskLamp, "it12")},
-    {in(Study, "globe_mc"), in(Globe, "it2")},
-    {in(Study, "door_mc"), in(DoorClose, "it2")},
-});
+CopyTable copies() {
+    return {
+        {in(Study, "bulb_mc"), in(FloorLamp, "lamp_mc")},
+        {in(Study, "socket_mc"), in(FloorLamp, "socket_mc")},
+        {in(Study, "lamp_mc"), in(DeskLamp, "it12")},
+        {in(Study, "globe_mc"), in(Globe, "it2")},
+        {in(Study, "door_mc"), in(DoorClose, "it2")},
+    };
+}
 
 }  // namespace fr::level01

@@ -6,11 +6,13 @@
 
 namespace fr::level02 {
 
-static const Copies::Register copies(2, {
-    {in(Room, "shvabra_mc"), in(Bucket, "shvabra_mc")},
-    {in(Room, "palka_mc"), in(Statue, "palka_mc")},
-    {in(Room, "box_mc"), in(Desk, "it2")},
-    {in(Room, "door_mc"), in(Door, "it2")},
-});
+CopyTable copies() {
+    return {
+        {in(Room, "shvabra_mc"), in(Bucket, "shvabra_mc")},
+        {in(Room, "palka_mc"), in(Statue, "palka_mc")},
+        {in(Room, "box_mc"), in(Desk, "it2")},
+        {in(Room, "door_mc"), in(Door, "it2")},
+    };
+}
 
 }  // namespace fr::level02

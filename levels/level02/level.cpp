@@ -5,7 +5,9 @@
 namespace fr::level02 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(2, {.scenes = 8, .closingSound = "win", .hintNotice = true, .steps = stepTexts});
+static const Levels::Register level(2, {.scenes = 8, .closingSound = "win", .hintNotice = true,
+                                        .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level02

@@ -5,12 +5,14 @@
 
 namespace fr::level03 {
 
-static const Copies::Register copies(3, {
-    {in(Room, "knife_mc"), in(Crate, "it1")},
-    {in(Room, "ok_mc"), in(Crate, "pressed_mc")},
-    {in(Room, "box_mc"), in(LeftBox, "it2")},
-    {in(Room, "kruk_mc"), in(Pulley, "it1")},
-    {in(Room, "green_mc"), in(LeverSocket, "it1")},
-});
+CopyTable copies() {
+    return {
+        {in(Room, "knife_mc"), in(Crate, "it1")},
+        {in(Room, "ok_mc"), in(Crate, "pressed_mc")},
+        {in(Room, "box_mc"), in(LeftBox, "it2")},
+        {in(Room, "kruk_mc"), in(Pulley, "it1")},
+        {in(Room, "green_mc"), in(LeverSocket, "it1")},
+    };
+}
 
 }  // namespace fr::level03

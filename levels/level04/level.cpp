@@ -5,7 +5,8 @@
 namespace fr::level04 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(4, {.scenes = 7, .steps = stepTexts});
+static const Levels::Register level(4, {.scenes = 7, .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level04

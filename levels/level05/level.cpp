@@ -5,7 +5,8 @@
 namespace fr::level05 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(5, {.scenes = 9, .steps = stepTexts});
+static const Levels::Register level(5, {.scenes = 9, .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level05

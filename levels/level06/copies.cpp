@@ -5,16 +5,18 @@
 
 namespace fr::level06 {
 
-static const Copies::Register copies(6, {
-    {in(Room, "slon_mc"), in(Shelf, "it1")},
-    {in(Room, "paint_mc"), in(Row, "it1")},
-    {in(Room, "slapa_mc"), in(Hats, "down_mc")},
-    {in(Room, "slapa_mc/small_mc"), in(Hats, "it2")},
-    {in(Room, "slapa_mc/glow_mc"), in(Hats, "glow_mc")},
-    {in(Room, "tile_mc"), in(Box, "it3")},
-    {in(Room, "chest_mc"), in(Box, "it2")},
-    {in(Room, "key_mc"), in(Box, "it1")},
-    {in(Room, "door_mc"), in(Door, "it1")},
-});
+CopyTable copies() {
+    return {
+        {in(Room, "slon_mc"), in(Shelf, "it1")},
+        {in(Room, "paint_mc"), in(Row, "it1")},
+        {in(Room, "slapa_mc"), in(Hats, "down_mc")},
+        {in(Room, "slapa_mc/small_mc"), in(Hats, "it2")},
+        {in(Room, "slapa_mc/glow_mc"), in(Hats, "glow_mc")},
+        {in(Room, "tile_mc"), in(Box, "it3")},
+        {in(Room, "chest_mc"), in(Box, "it2")},
+        {in(Room, "key_mc"), in(Box, "it1")},
+        {in(Room, "door_mc"), in(Door, "it1")},
+    };
+}
 
 }  // namespace fr::level06

@@ -5,7 +5,9 @@
 namespace fr::level07 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(7, {.scenes = 6, .closingSound = "wooden_door", .steps = stepTexts});
+static const Levels::Register level(7, {.scenes = 6, .closingSound = "wooden_door",
+                                        .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level07

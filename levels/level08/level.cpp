@@ -5,7 +5,8 @@
 namespace fr::level08 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(8, {.scenes = 7, .closingSound = "win", .steps = stepTexts});
+static const Levels::Register level(8, {.scenes = 7, .closingSound = "win", .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level08

@@ -5,7 +5,8 @@
 namespace fr::level09 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(9, {.scenes = 6, .closingSound = "win", .steps = stepTexts});
+static const Levels::Register level(9, {.scenes = 6, .closingSound = "win", .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level09

@@ -5,7 +5,9 @@
 namespace fr::level10 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(10, {.scenes = 7, .closingSound = "wooden_door", .steps = stepTexts});
+static const Levels::Register level(10, {.scenes = 7, .closingSound = "wooden_door",
+                                         .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level10

@@ -5,7 +5,8 @@
 namespace fr::level12 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(12, {.scenes = 7, .steps = stepTexts});
+static const Levels::Register level(12, {.scenes = 7, .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level12

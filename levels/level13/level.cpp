@@ -5,7 +5,8 @@
 namespace fr::level13 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(13, {.scenes = 6, .steps = stepTexts});
+static const Levels::Register level(13, {.scenes = 6, .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level13

@@ -5,14 +5,16 @@
 
 namespace fr::level14 {
 
-static const Copies::Register copies(14, {
-    {in(Ruin, "c1_mc"), in(Carvings, "q1")},
-    {in(Ruin, "c2_mc"), in(Carvings, "q2")},
-    {in(Ruin, "c3_mc"), in(Carvings, "q3")},
-    {in(Ruin, "c4_mc"), in(Carvings, "q4")},
-    {in(Ruin, "it1"), in(Carvings, "lit_mc")},
-    {in(Ruin, "dirt_mc"), in(Steps, "it1")},
-    {in(Ruin, "it6"), in(Steps, "ok_mc")},
-});
+CopyTable copies() {
+    return {
+        {in(Ruin, "c1_mc"), in(Carvings, "q1")},
+        {in(Ruin, "c2_mc"), in(Carvings, "q2")},
+        {in(Ruin, "c3_mc"), in(Carvings, "q3")},
+        {in(Ruin, "c4_mc"), in(Carvings, "q4")},
+        {in(Ruin, "it1"), in(Carvings, "lit_mc")},
+        {in(Ruin, "dirt_mc"), in(Steps, "it1")},
+        {in(Ruin, "it6"), in(Steps, "ok_mc")},
+    };
+}
 
 }  // namespace fr::level14

@@ -5,7 +5,9 @@
 namespace fr::level14 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(14, {.scenes = 4, .closingSound = "stone_door", .steps = stepTexts});
+static const Levels::Register level(14, {.scenes = 4, .closingSound = "stone_door",
+                                         .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level14

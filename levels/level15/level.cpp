@@ -5,7 +5,9 @@
 namespace fr::level15 {
 
 StepTexts stepTexts();  // steps.cpp
+CopyTable copies();     // copies.cpp
 
-static const Levels::Register level(15, {.scenes = 7, .closingSound = "stone_door", .steps = stepTexts});
+static const Levels::Register level(15, {.scenes = 7, .closingSound = "stone_door",
+                                         .steps = stepTexts, .copies = copies});
 
 }  // namespace fr::level15

@@ -67,6 +67,33 @@ TEST(Copies, ACopyTheTableLacksOrNamesWronglyFailsNamingTheLevelTheLineTheCopyAn
     }
 }
 
+// A row that names no part of the level, or a copy with frames its original lacks, stops the
+// level's start, naming the table's file once and the level only as the line that started it.
+TEST(Copies, ARowThatCannotStandFailsTheLevelStartNamingTheTablesFile) {
+    const int nails = 0;  // the room's nails, the drum's in its close-up
+    ASSERT_EQ(Copies::of(6).at(nails).copy.name, "nails_mc");
+    const struct {
+        const char* what;
+        Copy row;
+        std::string says;
+    } cases[] = {
+        {"a part the scene lacks", {in(0, "nails_mc"), in(4, "nothere")}, "scene07_5 has no child \"nothere\""},
+        {"a scene the level lacks", {in(0, "nails_mc"), in(9, "it1")},
+         "the part \"it1\" names scene index 9; the level has 6 scenes"},
+        {"no scene", {"nails_mc", in(4, "it1")}, "the part \"nails_mc\" names no scene"},
+        {"frames its original lacks", {in(4, "yashik_mc"), in(0, "nails_mc")},
+         "the copy scene07_5/yashik_mc has 3 frames, its original scene07_1/nails_mc 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreroomTable table;
+        Copies::of(6).at(nails) = c.row;
+        std::ostringstream err;
+        EXPECT_EQ(playChecked(7, err), 1);
+        EXPECT_EQ(err.str(), test::walkthroughName(7) + ":2: level 7: levels/level07/copies.cpp: " + c.says + "\n");
+    }
+}
+
 TEST(Copies, ACopyFollowsItsOriginalAtOnceAndOneSetWrongIsToldWithBothStates) {
     test::ScriptedGame game;
     // Up to the box prised: the room shows it prised, and so does the drum's view of it, before any frame.
