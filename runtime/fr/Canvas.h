@@ -85,6 +85,7 @@ private:
         SDL_Point offset{};  // where the inked part starts in the whole raster, in texels
         Box box;             // graphics: the part rasterised, in the clip's units
         std::uint64_t look = 0;  // for texts: what was rendered
+        double across = 1, down = 1;  // for texts: the pixels a unit of the field took
         std::size_t bytes = 0;
         long used = 0;    // the last draw that showed it
         long wanted = 0;  // the last draw that held it ahead
@@ -107,7 +108,9 @@ private:
     Texture* graphic(const Graphic& g, const Matrix& global);
     bool covers(const Box& have, const Graphic& g, const Matrix& global) const;
     Box rasterBox(const Graphic& g, const Matrix& global) const;
-    Texture* text(const TextField& t);
+    // A text rastered at the pixels a unit of the field takes on the display, across and
+    // down: its glyphs at the size they are shown.
+    Texture* text(const TextField& t, double across, double down);
     Texture* picture(const Picture& p);
     Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);

@@ -323,22 +323,30 @@ bool Canvas::covers(const Box& have, const Graphic& g, const Matrix& global) con
            need.y + need.h <= have.y + have.h + 1e-6;
 }
 
-Canvas::Texture* Canvas::text(const TextField& field) {
+Canvas::Texture* Canvas::text(const TextField& field, double across, double down) {
     std::uint64_t look = field.look();
-    if (auto it = texts_.find(field.serial()); it != texts_.end() && it->second.look == look) return &it->second;
+    // A turning text's scale wavers in its last digits: a hair off, its raster stays.
+    auto near = [](double have, double want) { return std::abs(have - want) <= 1e-3 * want; };
+    if (auto it = texts_.find(field.serial());
+        it != texts_.end() && it->second.look == look && near(it->second.across, across) && near(it->second.down, down))
+        return &it->second;
+    // A text scaled to nothing shows nothing.
+    if (across < 1e-3 || down < 1e-3) return nullptr;
     Texture t;
     t.look = look;
-    // Laid out in stage units, drawn at the display's pixel sizes across and down.
-    TTF_Font* font = Fonts::at(field.format.size * sx_, field.format.size * sy_, field.format.bold);
+    t.across = across, t.down = down;
+    // Laid out in stage units, drawn at the pixel sizes across and down that a unit of the
+    // field takes on the display.
+    TTF_Font* font = Fonts::at(field.format.size * across, field.format.size * down, field.format.bold);
     if (!font) return &keep(texts_, field.serial(), t);
     const auto& lines = field.layout();
     Box box = field.box();
-    double boxW = box.w * sx_;
-    int w = std::max(1, int(std::ceil(boxW)) + 2 * kTextPad), h = std::max(1, int(std::ceil(box.h * sy_)));
+    double boxW = box.w * across;
+    int w = std::max(1, int(std::ceil(boxW)) + 2 * kTextPad), h = std::max(1, int(std::ceil(box.h * down)));
     SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(all, nullptr, SDL_MapRGBA(all->format, 0, 0, 0, 0));
     SDL_Color c{Uint8(field.format.color >> 16), Uint8(field.format.color >> 8), Uint8(field.format.color), 255};
-    double lineH = field.format.size * field.format.lineHeight * sy_;
+    double lineH = field.format.size * field.format.lineHeight * down;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.empty()) continue;
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].text.c_str(), c);
@@ -484,9 +492,12 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
             t = graphic(*item.graphic, item.global);
             k = screen * item.global * Matrix::translate(t->box.x, t->box.y) * unscale * Matrix::translate(t->offset.x, t->offset.y);
         } else if (item.text) {
-            t = text(*item.text);
+            const Matrix& g = item.global;
+            t = text(*item.text, sx_ * std::hypot(g.a, g.b), sy_ * std::hypot(g.c, g.d));
+            if (!t) continue;
             Box b = item.text->box();
-            k = screen * item.global * Matrix::translate(b.x, b.y) * unscale * Matrix::translate(-kTextPad, 0);
+            k = screen * g * Matrix::translate(b.x, b.y) * Matrix::scale(1 / t->across, 1 / t->down) *
+                Matrix::translate(-kTextPad, 0);
         } else if (item.picture) {
             t = picture(*item.picture);
             k = screen * item.global;
