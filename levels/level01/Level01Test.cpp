@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -10,9 +9,7 @@ namespace {
 
 TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
     test::Game game;
-    game.controller().showLevel(0);
-    game.stage().settle();
-    simpleLevel& level = *runningLevel();
+    simpleLevel& level = game.startLevel(1);
     level.addItem(ItemId{1});
     level.addItem(ItemId{4});
     level.showScene(2);

@@ -7,7 +7,6 @@
 
 #include "GameFixture.h"
 #include "fr/Classes.h"
-#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -20,9 +19,7 @@ double placed(const Clip& scene, const std::string& name) {
 
 TEST(Level04, SlidersStepTwoEighthsThenOneEighthDownAndWrapToTheTop) {
     test::Game game;
-    game.controller().showLevel(3);
-    game.stage().settle();
-    simpleLevel& level = *runningLevel();
+    simpleLevel& level = game.startLevel(4);
     level.showScene(1);
     game.stage().settle();
     Clip& panel = level.returnScene(1);

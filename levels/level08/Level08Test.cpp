@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -15,9 +14,7 @@ struct Bar {
     Clip* bottles = nullptr;
 
     Bar() {
-        game.controller().showLevel(7);
-        game.stage().settle();
-        level = runningLevel();
+        level = &game.startLevel(8);
         bottles = &level->returnScene(5);
     }
     // The fill level the drink of bottle k (1 to 3) is drawn at.

@@ -29,9 +29,7 @@ struct CoinLock {
     test::Game game;
     Lock* lock = nullptr;
     CoinLock() {
-        game.controller().showLevel(11);
-        game.stage().settle();
-        lock = &runningLevel()->returnScene(6).get<Lock>("puzzle_mc");
+        lock = &game.startLevel(12).returnScene(6).get<Lock>("puzzle_mc");
     }
 };
 

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "GameHost.h"
+#include "fr/LevelCommands.h"
 #include "fr/Playtest.h"
 #include "fr/main.h"
+#include "fr/simpleLevel.h"
 
 namespace fr::test {
 
@@ -37,6 +39,14 @@ struct Game {
     }
     Stage& stage() { return runtime->stage(); }
     main& controller() { return *main::inst; }
+    // Starts the level of that number, as the playtest command `level N` does, and settles it.
+    simpleLevel& startLevel(int level) {
+        controller().showLevel(level - 1);
+        stage().settle();
+        simpleLevel* running = runningLevel();
+        if (!running) throw std::runtime_error("level " + std::to_string(level) + " did not start");
+        return *running;
+    }
     std::vector<std::string> takeSounds() { return std::exchange(sounds, {}); }
 };
 

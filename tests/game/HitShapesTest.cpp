@@ -8,7 +8,6 @@
 #include "GameFixture.h"
 #include "fr/Assets.h"
 #include "fr/Classes.h"
-#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -80,9 +79,7 @@ TEST(HitShapes, MasksAreBitsOverWhatAStageCanShow) {
 
 TEST(HitShapes, ATapOnARoomEnteredInTheSameFrameReachesItsHotspot) {
     test::Game game;
-    game.controller().showLevel(1);
-    game.stage().settle();
-    auto& level = *runningLevel();
+    simpleLevel& level = game.startLevel(2);
     auto tap = [&](DisplayObject& o) {
         Point at = o.stageBounds().centre();
         EXPECT_EQ(game.stage().targetAt(at), &o) << o.name;

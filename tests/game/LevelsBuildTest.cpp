@@ -22,11 +22,9 @@ TEST(LevelsBuild, EveryBuiltLevelSetsUpAllItsScenes) {
             if (!info) continue;
             ++built;
             SCOPED_TRACE("level " + std::to_string(index + 1) + ", language " + std::to_string(int(language)));
-            game.controller().showLevel(index);
-            game.stage().settle();
+            simpleLevel* level = &game.startLevel(index + 1);
             game.stage().advanceFrames(1);
-            simpleLevel* level = runningLevel();
-            ASSERT_NE(level, nullptr);
+            ASSERT_EQ(level, runningLevel());
             ASSERT_EQ(level->levelNumber, index);
             ASSERT_EQ(level->scenesArray.size(), size_t(info->scenes));
             for (Clip* scene : level->scenesArray) EXPECT_FALSE(scene->setupPending()) << scene->name;
@@ -84,9 +82,7 @@ struct Recombining : Clip {
 
 TEST(LevelsBuild, ASetupRunAgainKeepsOneEntryPerCombination) {
     test::Game game;
-    game.controller().showLevel(0);
-    game.stage().settle();
-    simpleLevel& level = *runningLevel();
+    simpleLevel& level = game.startLevel(1);
     size_t before = level.itemsCombinations.size();
     auto made = std::make_unique<Recombining>();
     made->level = &level;

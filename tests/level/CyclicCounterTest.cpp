@@ -4,7 +4,6 @@
 
 #include "GameFixture.h"
 #include "fr/CyclicCounter.h"
-#include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -17,10 +16,9 @@ struct Board {
     // Pieces q1.. in a row, each drawn as the symbol given, and under them tap areas h1..
     // drawn as inventory icons.
     explicit Board(int pieces, const std::string& pieceArt = "l1_1") {
-        game.controller().showLevel(0);
-        game.stage().settle();
+        simpleLevel& level = game.startLevel(1);
         auto made = std::make_unique<Clip>();
-        holder = &runningLevel()->addChild(std::move(made));
+        holder = &level.addChild(std::move(made));
         for (int k = 1; k <= pieces; ++k)
             for (const char* kind : {"q", "h"}) {
                 auto piece = std::make_unique<Clip>();

@@ -17,10 +17,7 @@ struct LevelFrameworkTest : ::testing::Test {
     test::Game game;
     simpleLevel* level = nullptr;
     void SetUp() override {
-        game.controller().showLevel(0);
-        game.stage().settle();
-        level = runningLevel();
-        ASSERT_NE(level, nullptr);
+        level = &game.startLevel(1);
         game.takeSounds();
     }
     std::vector<int> items() const { return {level->itemsContainer.begin(), level->itemsContainer.end()}; }
