@@ -1,6 +1,7 @@
 // fifteen-rooms: the game in a window, or headless for playtests and screenshots.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "BuildSettings.h"
 #include "GameHost.h"
 #include "StartFailure.h"
+#include "fr/Classes.h"
 #include "fr/Log.h"
 #include "fr/Random.h"
 
@@ -18,7 +20,7 @@ namespace {
 struct Args {
     bool headless = false;
     bool window = false;
-    std::optional<std::string> script, store, shot;
+    std::optional<std::string> script, store, shot, namesUsed;
     std::optional<unsigned long long> seed;
     fr::Language language = fr::Language(fr::build::language);
     int width = 960, height = 540;
@@ -28,7 +30,7 @@ struct Args {
 const char* kUsage =
     "usage: fifteen-rooms [--headless | --window] [--script FILE] [--seed N] [--store DIR]\n"
     "                     [--language 1|2] [--shot FILE] [--size WxH]\n"
-    "                     [--safe-area LEFT,TOP,RIGHT,BOTTOM]\n";
+    "                     [--safe-area LEFT,TOP,RIGHT,BOTTOM] [--names-used FILE]\n";
 
 std::optional<Args> parse(int argc, char** argv) {
     Args a;
@@ -44,6 +46,8 @@ std::optional<Args> parse(int argc, char** argv) {
         // An empty folder would be the working folder: the record and the log would land there.
         else if (arg == "--store") { if (!(a.store = value()) || a.store->empty()) return std::nullopt; }
         else if (arg == "--shot") { if (!(a.shot = value())) return std::nullopt; }
+        // Where a playtest writes the listed art names its code looked up (the name-lists test).
+        else if (arg == "--names-used") { if (!(a.namesUsed = value()) || a.namesUsed->empty()) return std::nullopt; }
         else if (arg == "--seed") {
             auto v = value();
             char* end = nullptr;
@@ -89,6 +93,16 @@ std::filesystem::path storeFolder(const Args& a) {
     return p;
 }
 
+// The listed names the code looked up, written by a run that played its whole script.
+bool writeNamesUsed(const std::string& file) {
+    std::ofstream out(file, std::ios::trunc);
+    out << fr::Classes::toText(fr::Classes::credited());
+    out.close();
+    if (out) return true;
+    fr::logError("cannot write " + file);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +131,9 @@ int main(int argc, char** argv) {
         }
         fr::startGame(runtime, options);
         if (playtest) {
+            if (args->namesUsed) std::filesystem::remove(*args->namesUsed);
             status = playtest->run(std::filesystem::path(*args->script), std::cerr);
+            if (status == 0 && args->namesUsed && !writeNamesUsed(*args->namesUsed)) status = 1;
         } else if (!headless) {
             runtime.run();
         }

@@ -23,13 +23,17 @@ std::array<Table, kLevelCount>& tables() {
 
 std::string levelName(const simpleLevel& level) { return "level " + std::to_string(level.levelNumber + 1); }
 
-// The part a path names below `at`, one instance name after another.
+// The part a path names below `at`, one instance name after another. The table's parts
+// are its own, held to the art by the copies test, not names of the scenes' lists.
 DisplayObject& below(Clip& at, const std::string& path) {
     Clip* clip = &at;
     size_t start = 0;
     while (true) {
         size_t slash = path.find('/', start);
-        DisplayObject& next = clip->child(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        DisplayObject* found = clip->find(name);
+        if (!found) throw ArtError(clip->describe() + " has no child \"" + name + "\"");
+        DisplayObject& next = *found;
         if (slash == std::string::npos) return next;
         clip = dynamic_cast<Clip*>(&next);
         if (!clip) throw ArtError(path + ": " + next.name + " holds no parts");

@@ -2,6 +2,7 @@
 // Clip classes by name: the art of a class is the symbol of the same name.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,34 @@ public:
     using ArtRule = std::function<std::vector<ArtFault>(const Symbol&)>;
     static void addRule(const std::string& name, ArtRule rule);
     static const std::vector<ArtRule>& rules(const std::string& name);
+
+    // The names the code looks up, held to the lists. While a Watch lives (a playtest
+    // runs), every child the art draws that the code looks up (Clip::child) is credited to
+    // a listed name: that of the nearest class on the way up from the clip asked whose list
+    // holds the path from its own clip down ("btns_mc/b1" in scene05_4; "goto1/hint_mc" in
+    // scene01_1, since its arrow's class hint_button_mc lists no "hint_mc"). A lookup that
+    // no class on the way lists is an ArtError there and then, naming the classes and the name.
+    class Watch {
+    public:
+        Watch();
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+    };
+    static bool watching();
+    static void lookedUp(const Clip& owner, const std::string& name);
+    struct Name {
+        std::string className, name;
+        auto operator<=>(const Name&) const = default;
+    };
+    // The listed names credited so far in this process.
+    static const std::set<Name>& credited();
+    // The listed names none of `used` is: names that no code looks up any more.
+    static std::vector<Name> unused(const std::set<Name>& used);
+    // Credited names as text, one "class name" a line, and back; a line that is not
+    // that is an error naming its number.
+    static std::string toText(const std::set<Name>& names);
+    static std::set<Name> fromText(const std::string& text);
 
     // The art library clips are built from.
     static void useArt(const ArtLibrary* art);

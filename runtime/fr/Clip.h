@@ -45,7 +45,8 @@ public:
     // Children: those of the art, by instance name, then those added by code on top.
     DisplayObject* find(const std::string& name) const;
     // The named child; ArtError naming both this clip and the name when it is missing
-    // or of another kind.
+    // or of another kind. A child the art draws is a name the code looks up: while
+    // lookups are watched, it is held to the classes' lists (Classes::Watch).
     DisplayObject& child(const std::string& name) const;
     Clip& clip(const std::string& name) const { return get<Clip>(name); }
     TextField& text(const std::string& name) const;
@@ -88,6 +89,10 @@ public:
     void lockTaps();
 
     std::string describe() const;
+    // The registered class it was made as ("scene07_5"); empty for a plain clip.
+    const std::string& className() const { return className_; }
+    // Whether the child is one the art draws, not one the code added.
+    bool drawsChild(const DisplayObject& child) const;
 
     // Tree walk internals.
     DisplayObject* findTarget(Point stage, const Matrix& global) override;
@@ -110,6 +115,7 @@ public:
     void flushSetups();
 
 private:
+    friend class Classes;
     struct Entry {
         std::unique_ptr<DisplayObject> object;
         std::vector<FrameSet> frames;  // art children: the frames they are on; empty for code's
@@ -126,6 +132,7 @@ private:
     void runSetupScoped();
 
     std::shared_ptr<const Symbol> art_;
+    std::string className_;
     std::vector<Entry> children_;   // art children first, then static texts, then code's
     std::vector<DisplayObject*> layerObject_;  // per art layer: its child, or null for a graphic
     int frame_ = 1;

@@ -37,7 +37,8 @@ public:
     void add(const std::string& name, Command command);
 
     // Runs a script; on the first failure prints "FILE:LINE: COMMAND: reason" and
-    // returns 1, else 0.
+    // returns 1, else 0. While it runs, the names the code looks up are held to the
+    // classes' lists (Classes::Watch): one a list lacks fails its line.
     int run(const std::filesystem::path& file, std::ostream& err);
     int run(const std::string& text, const std::string& fileName, std::ostream& err);
 

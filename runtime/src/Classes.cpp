@@ -1,6 +1,9 @@
 #include "fr/Classes.h"
 
+#include <algorithm>
 #include <map>
+#include <sstream>
+#include <stdexcept>
 
 namespace fr {
 namespace {
@@ -17,7 +20,75 @@ std::map<std::string, std::vector<Classes::ArtRule>>& ruleList() {
     return r;
 }
 const ArtLibrary* library = nullptr;
+int watches = 0;
+std::set<Classes::Name>& creditedNames() {
+    static std::set<Classes::Name> names;
+    return names;
+}
+
+bool lists(const std::string& className, const std::string& name) {
+    auto& needs = Classes::needs(className);
+    return std::find(needs.begin(), needs.end(), name) != needs.end();
+}
 }  // namespace
+
+Classes::Watch::Watch() { ++watches; }
+Classes::Watch::~Watch() { --watches; }
+bool Classes::watching() { return watches > 0; }
+
+void Classes::lookedUp(const Clip& owner, const std::string& name) {
+    // The classes on the way up, each with the path from its clip: the way runs through
+    // the art's own children, not into what the code placed (a scene in its level).
+    std::vector<Name> way;
+    std::string path = name;
+    for (const Clip* c = &owner;; c = c->parent()) {
+        if (!c->className_.empty()) {
+            if (lists(c->className_, path)) {
+                creditedNames().insert({c->className_, path});
+                return;
+            }
+            way.push_back({c->className_, path});
+        }
+        const Clip* parent = c->parent();
+        if (!parent || !parent->drawsChild(*c)) break;
+        path = c->name + "/" + path;
+    }
+    // Art that no class draws has no list to hold it to.
+    if (way.empty()) return;
+    std::string message = "the code looks up \"" + way[0].name + "\" in " + way[0].className;
+    for (size_t i = 1; i < way.size(); ++i) message += (i == 1 ? " (" : ", ") + ("\"" + way[i].name + "\" in " + way[i].className);
+    if (way.size() > 1) message += ")";
+    throw ArtError(message + ", which " + (way.size() > 1 ? "no FR_CLASS list there names" : "its FR_CLASS list lacks"));
+}
+
+const std::set<Classes::Name>& Classes::credited() { return creditedNames(); }
+
+std::vector<Classes::Name> Classes::unused(const std::set<Name>& used) {
+    std::vector<Name> out;
+    for (auto& [className, needs] : needList())
+        for (auto& name : needs)
+            if (!used.count({className, name})) out.push_back({className, name});
+    return out;
+}
+
+std::string Classes::toText(const std::set<Name>& names) {
+    std::string out;
+    for (auto& n : names) out += n.className + " " + n.name + "\n";
+    return out;
+}
+
+std::set<Classes::Name> Classes::fromText(const std::string& text) {
+    std::set<Name> out;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const size_t space = line.find(' ');
+        if (space == 0 || space == std::string::npos || space + 1 == line.size() || line.find(' ', space + 1) != std::string::npos)
+            throw std::invalid_argument("line " + std::to_string(number) + " is not \"class name\"");
+        out.insert({line.substr(0, space), line.substr(space + 1)});
+    }
+    return out;
+}
 
 void Classes::add(const std::string& name, Factory factory, std::vector<std::string> needs) {
     registry()[name] = std::move(factory);
@@ -57,6 +128,7 @@ std::unique_ptr<Clip> Classes::make(const std::string& name) {
     bool hasArt = library && library->has(name);
     if (!hasClass && !hasArt) throw ArtError("neither a class nor the art has \"" + name + "\"");
     std::unique_ptr<Clip> c = hasClass ? registry()[name]() : std::make_unique<Clip>();
+    if (hasClass) c->className_ = name;
     if (hasArt) c->build(library->symbol(name));
     return c;
 }
@@ -91,6 +163,7 @@ std::unique_ptr<Clip> Classes::make(const std::string& className, std::shared_pt
         auto it = registry().find(className);
         if (it == registry().end()) throw ArtError(art->name + ": no class \"" + className + "\"");
         c = it->second();
+        c->className_ = className;
     }
     c->build(std::move(art));
     return c;

@@ -183,7 +183,10 @@ DisplayObject* Clip::find(const std::string& name) const {
 }
 
 DisplayObject& Clip::child(const std::string& name) const {
-    if (auto* o = find(name)) return *o;
+    if (auto* o = find(name)) {
+        if (Classes::watching() && drawsChild(*o)) Classes::lookedUp(*this, name);
+        return *o;
+    }
     throw ArtError(describe() + " has no child \"" + name + "\"");
 }
 
@@ -211,6 +214,12 @@ void Clip::removeChild(DisplayObject& child) {
         if (Stage* s = Stage::current()) s->discard(std::move(owned));
         return;
     }
+}
+
+bool Clip::drawsChild(const DisplayObject& child) const {
+    for (auto& e : children_)
+        if (e.object.get() == &child) return !e.frames.empty();
+    return false;
 }
 
 bool Clip::hasPresent(const DisplayObject& child) const {

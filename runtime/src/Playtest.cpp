@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "fr/Classes.h"
 #include "fr/Files.h"
 #include "fr/Fonts.h"
 #include "fr/Log.h"
@@ -83,6 +84,7 @@ int Playtest::run(const std::string& text, const std::string& fileName, std::ost
     std::istringstream in(text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? text.substr(byteOrderMark.size()) : text);
     std::string line;
     int number = 0;
+    const Classes::Watch lookups;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
