@@ -11,10 +11,8 @@ namespace {
 // its pixels are those of the same text drawn at that size directly, not the raster of its
 // own font size scaled (stair-stepped when scaled down, blocky when scaled up).
 TEST(CanvasText, TextInAScaledGroupIsRasteredAtTheSizeItIsShown) {
-    auto options = test::fixtureOptions();
-    options.width = 2400;
-    options.height = 1080;
-    Runtime runtime(options);
+    test::FixtureRuntime phone([](RuntimeOptions& o) { o.width = 2400, o.height = 1080; });
+    Runtime& runtime = *phone.runtime;
     struct Case {
         double scale, size;
     };
@@ -48,7 +46,6 @@ TEST(CanvasText, TextInAScaledGroupIsRasteredAtTheSizeItIsShown) {
         root.removeChild(direct);
         runtime.stage().settle();
     }
-    std::filesystem::remove_all(options.storeFolder);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A headless runtime on the fixture art, with its own fresh store folder.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -25,7 +26,12 @@ inline RuntimeOptions fixtureOptions(const std::string& artFolder = "art") {
 
 struct FixtureRuntime {
     RuntimeOptions options = fixtureOptions();
-    std::unique_ptr<Runtime> runtime = std::make_unique<Runtime>(options);
+    std::unique_ptr<Runtime> runtime;
+    // The runtime on the fixture options, as the test changes them first.
+    explicit FixtureRuntime(const std::function<void(RuntimeOptions&)>& change = {}) {
+        if (change) change(options);
+        runtime = std::make_unique<Runtime>(options);
+    }
     ~FixtureRuntime() {
         runtime.reset();
         std::filesystem::remove_all(options.storeFolder);

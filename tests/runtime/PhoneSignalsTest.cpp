@@ -10,11 +10,8 @@ namespace {
 
 // What a phone's activity tells reaches the game through the loop's events.
 struct PhoneSignalsTest : ::testing::Test {
-    test::FixtureRuntime rt;
+    test::FixtureRuntime rt{[](RuntimeOptions& o) { o.phoneSignals = true; }};
     PhoneSignalsTest() {
-        rt.options.phoneSignals = true;
-        rt.runtime.reset();
-        rt.runtime = std::make_unique<Runtime>(rt.options);
         rt.stage().root().addChild(Classes::make("fixture_scene"));
         rt.stage().settle();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -9,15 +9,14 @@ namespace {
 TEST(PhoneWindow, APhonesWindowFillsTheScreen) {
     for (bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "desktop");
-        auto options = test::fixtureOptions();
-        options.headless = false;  // a real window, on the tests' dummy video driver
-        options.fullScreen = phone;
-        Runtime runtime(options);
-        ASSERT_NE(runtime.window(), nullptr);
-        const Uint32 flags = SDL_GetWindowFlags(runtime.window());
+        test::FixtureRuntime rt([&](RuntimeOptions& o) {
+            o.headless = false;  // a real window, on the tests' dummy video driver
+            o.fullScreen = phone;
+        });
+        ASSERT_NE(rt.runtime->window(), nullptr);
+        const Uint32 flags = SDL_GetWindowFlags(rt.runtime->window());
         EXPECT_EQ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP, phone);
         EXPECT_EQ((flags & SDL_WINDOW_RESIZABLE) != 0, !phone);
-        std::filesystem::remove_all(options.storeFolder);
     }
 }
 

@@ -54,10 +54,7 @@ TEST(SafeArea, TheSafeRectangleIsWhatTheInsetsLeaveAndNeverNothing) {
 struct Screen {
     SDL_Surface* picture = nullptr;
     Screen(int w, int h, Insets insets) {
-        test::FixtureRuntime rt;
-        rt.options.width = w, rt.options.height = h, rt.options.safeArea = insets;
-        rt.runtime.reset();
-        rt.runtime = std::make_unique<Runtime>(rt.options);
+        test::FixtureRuntime rt([&](RuntimeOptions& o) { o.width = w, o.height = h, o.safeArea = insets; });
         rt.stage().root().addChild(Classes::make("fixture_scene"));
         rt.stage().settle();
         rt.runtime->render(true);
@@ -90,12 +87,9 @@ TEST(SafeArea, TheStageFillsTheSafeRectangleExactlyAndTheRestIsFilled) {
 
 // The fixture scene on a screen with insets, counting the taps on its h1.
 struct TappedScreen {
-    test::FixtureRuntime rt;
+    test::FixtureRuntime rt{[](RuntimeOptions& o) { o.width = 1200, o.height = 600, o.safeArea = {80, 10, 40, 30}; }};
     int taps = 0;
     TappedScreen() {
-        rt.options.width = 1200, rt.options.height = 600, rt.options.safeArea = {80, 10, 40, 30};
-        rt.runtime.reset();
-        rt.runtime = std::make_unique<Runtime>(rt.options);
         Clip& scene = rt.stage().root().addChild(Classes::make("fixture_scene"));
         rt.stage().settle();
         scene.child("h1").onTap([this] { ++taps; });
