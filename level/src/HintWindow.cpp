@@ -2,7 +2,6 @@
 
 #include "fr/ArtCheck.h"
 #include "fr/Buttons.h"
-#include "fr/GameRoot.h"
 #include "fr/HintPicture.h"
 #include "fr/TextField.h"
 #include "fr/TipsBoard.h"
@@ -51,7 +50,7 @@ TextStyle HintWindow::textFormat() {
 
 bool HintWindow::begin() {
     makeButton(clip("btn_close"), [] {
-        GameRoot::get().playSound("stone_broken");
+        main::inst->playSound("stone_broken");
         main::inst->removeWindow();
     });
     level = dynamic_cast<simpleLevel*>(args.level);

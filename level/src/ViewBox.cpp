@@ -2,7 +2,7 @@
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
-#include "fr/GameRoot.h"
+#include "fr/main.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -25,7 +25,7 @@ void ViewBox::setup() {
 
 void ViewBox::turn(int by) {
     if (page + by < 1 || page + by > pages) return;
-    GameRoot::get().playSound("stone_broken");
+    main::inst->playSound("stone_broken");
     showPage(page + by);
 }
 

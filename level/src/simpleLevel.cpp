@@ -184,8 +184,9 @@ void simpleLevel::win() {
     main::inst->winLevel(levelNumber);
 }
 
+// Up the tree: the controller forwards it to the root clip.
 void simpleLevel::playSound(const std::string& name) {
-    if (main::inst) main::inst->playSound(name);
+    if (auto* controller = dynamic_cast<main*>(parent())) controller->playSound(name);
 }
 
 }  // namespace fr

@@ -29,9 +29,6 @@ public:
     ~Stage();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
-    // The stage of the running game, if any.
-    static Stage* current();
-
     Clip& root() { return *root_; }
     // Takes everything off the stage and drops timers, ticks and listeners: a fresh app.
     void reset();
@@ -95,6 +92,11 @@ public:
     DrawList hiddenList() const;
 
 private:
+    // The stage a removed clip waits on until the handler that removed it ends, if any. The
+    // game reaches its stage one way, Runtime::get().stage().
+    friend class Clip;
+    static Stage* current();
+
     struct Timer {
         int id;
         double due;

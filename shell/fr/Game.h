@@ -9,9 +9,6 @@ struct GameOptions {
     Language language;
 };
 
-// The launch options of the running game: the one place its language is kept.
-const GameOptions& gameOptions();
-
 // Creates the root clip GameRoot on the stage and lets it play to the controller.
 void startGame(Runtime& runtime, const GameOptions& options);
 // Ends the game on the stage: everything taken off, platform state back to its start.

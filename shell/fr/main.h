@@ -26,6 +26,8 @@ public:
     std::string currentWindow;
     // The player's language: the launch option's at the first start, then the stored choice.
     Language language;
+    // The launch option's language, which a first start takes; set by startGame.
+    static Language launchLanguage;
     // "Show what can be tapped": a held press rings the scene's tappable parts.
     bool showTappable = false;
     std::array<int, kLevelCount> saveGame{levelState::Open};  // the rest locked

@@ -6,14 +6,9 @@
 #include "fr/main.h"
 
 namespace fr {
-namespace {
-GameOptions launched{Language::Chinese};
-}
-
-const GameOptions& gameOptions() { return launched; }
 
 void startGame(Runtime& runtime, const GameOptions& options) {
-    launched = options;
+    main::launchLanguage = options.language;
     // Art a class looks up and lacks is found now, not when its window first opens; the
     // levels' art is held to its classes by the art checker, and read when a level starts.
     if (auto faults = checkClasses(runtime.art()); !faults.empty()) throw ArtError(faults.front().message());

@@ -6,7 +6,6 @@
 #include "fr/ArtCheck.h"
 #include "fr/Classes.h"
 #include "fr/EscapeBanner.h"
-#include "fr/Game.h"
 #include "fr/GameRoot.h"
 #include "fr/Log.h"
 #include "fr/PlayerOptions.h"
@@ -38,10 +37,11 @@ const std::map<std::string, std::string>& windowClasses() {
 }  // namespace
 
 main* main::inst = nullptr;
+Language main::launchLanguage = Language::Chinese;
 
 FR_CLASS(main);
 
-main::main() : language(gameOptions().language) { inst = this; }
+main::main() : language(launchLanguage) { inst = this; }
 
 main::~main() {
     if (inst == this) inst = nullptr;

@@ -4,7 +4,7 @@
 
 #include "FixtureRuntime.h"
 #include "fr/Classes.h"
-#include "fr/Stage.h"
+#include "fr/Runtime.h"
 
 namespace fr {
 namespace {
@@ -14,8 +14,8 @@ struct ArmedLamp : Clip {
     int taps = 0, ticks = 0, rings = 0;
     void setup() override {
         onTap([this] { ++taps; });
-        Stage::current()->onEnterFrame([this] { ++ticks; }, life());
-        Stage::current()->setTimer(1000, false, [this] { ++rings; }, life());
+        Runtime::get().stage().onEnterFrame([this] { ++ticks; }, life());
+        Runtime::get().stage().setTimer(1000, false, [this] { ++rings; }, life());
     }
 };
 
