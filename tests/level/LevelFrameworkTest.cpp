@@ -42,7 +42,7 @@ TEST_F(LevelFrameworkTest, StartsWithEmptyQuietSlotsAndSceneZero) {
     EXPECT_EQ(level->getCurAnswerState(), std::vector<int>(9, 0));
 }
 
-TEST_F(LevelFrameworkTest, CombiningSoundsInOrderAndLandsInTheLowestEmptySlot) {
+TEST_F(LevelFrameworkTest, CombiningSoundsInOrderLandsInTheLowestEmptySlotAndThenRunsItsFollowUp) {
     for (int id : {1, 2, 3, 4}) level->addItem(ItemId{id});
     tapSlot(0);
     level->removeSelectedItem();
@@ -52,6 +52,8 @@ TEST_F(LevelFrameworkTest, CombiningSoundsInOrderAndLandsInTheLowestEmptySlot) {
     level->addItemCombination(ItemId{4}, ItemId{2}, ItemId{5}, [&] {
         ++followed;
         EXPECT_EQ(items(), (std::vector<int>{5, -1, 3, -1, -1})) << "the follow-up sees the new item in its slot";
+        EXPECT_EQ(level->ui->slot(0).get<item_icon_mc>("item_mc").shownLabel(), "l1_5") << "and shown there";
+        EXPECT_EQ(level->selectedItem.item.id, -1) << "with nothing selected";
     });
     level->addItemCombination(ItemId{2}, ItemId{4}, ItemId{1});
     tapSlot(1);
