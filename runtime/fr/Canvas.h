@@ -28,8 +28,15 @@ public:
 
     // Draws into the renderer's viewport, rasterising on `workers` threads (none: all
     // on the calling thread). A budget of 0 is the screens above; another is the bytes
-    // that the packed rasters and the textures may each hold.
+    // that the packed rasters and the textures may each hold. The renderer may come
+    // later (`useRenderer`): until then the canvas only rasterises.
     Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes = 0);
+    // Before the renderer is made: the rasters of the list asked for at once, for an
+    // output of w x h pixels, so the first frame finds them made.
+    void prepareFirst(const DrawList& list, int w, int h);
+    // The renderer drawn with from now on; rasters made in a format it does not take
+    // are made again.
+    void useRenderer(SDL_Renderer* renderer);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -119,6 +126,7 @@ private:
     void measure(Raster& r);
     void evictRasters();
     void fitOutput();
+    void fitTo(int w, int h);
     std::size_t estimate(const Box& box) const;
     void lookAhead(const DrawList& ahead, bool shown);
     void dropRaster(std::uint64_t id);

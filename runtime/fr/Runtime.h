@@ -46,7 +46,8 @@ public:
 class Runtime {
 public:
     // Throws ArtError for a fault in the art or a missing art index, StartError when SDL
-    // or the font cannot start.
+    // or the font cannot start. A window's renderer is made as its first frame is drawn,
+    // which throws StartError when it cannot be made.
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -92,8 +93,8 @@ public:
     void run();
 
 private:
-    // Starts SDL with the window or offscreen surface and its renderer; StartError or
-    // NoDisplay when it cannot.
+    // Starts SDL with the window or the offscreen surface and its renderer (a window's
+    // comes with its first frame); StartError or NoDisplay when it cannot.
     void startSdl();
     // Frees the window or offscreen surface and its renderer, and ends SDL.
     void closeSdl();
@@ -103,6 +104,9 @@ private:
     Point toStage(int x, int y) const;
     // The window's renderer (a software one when it has no other), or the offscreen surface's.
     SDL_Renderer* makeRenderer();
+    // Makes the window's renderer as its first frame is drawn; StartError when it cannot.
+    void openRenderer();
+    void outputSize(int& w, int& h) const;
     // The render device was lost with everything made on it: a new renderer and canvas,
     // and the whole screen rasterised again.
     void remakeRenderer();

@@ -103,16 +103,27 @@ constexpr int kTextPad = 2;
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer, int workers, std::size_t budgetBytes)
-    : renderer_(renderer), fixedBudget_(budgetBytes), workers_(workers) {
+    : renderer_(nullptr), fixedBudget_(budgetBytes), workers_(workers) {
+    // SDL's GL, GLES2 and software renderers all take this one first.
+    textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    if (renderer) useRenderer(renderer);
+}
+
+void Canvas::useRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
     // Rasters are handed over in the renderer's own format: making a texture is then a copy.
+    Uint32 format = 0;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
-        for (Uint32 i = 0; i < info.num_texture_formats && !textureFormat_; ++i)
+        for (Uint32 i = 0; i < info.num_texture_formats && !format; ++i)
             if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && SDL_BITSPERPIXEL(info.texture_formats[i]) == 32)
-                textureFormat_ = info.texture_formats[i];
+                format = info.texture_formats[i];
     }
-    if (!textureFormat_) textureFormat_ = SDL_PIXELFORMAT_RGBA32;
+    if (!format) format = SDL_PIXELFORMAT_RGBA32;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (format == textureFormat_) return;
+    dropTextures();
+    textureFormat_ = format;
 }
 
 Canvas::~Canvas() { dropTextures(); }
@@ -432,9 +443,19 @@ void Canvas::put(const Texture& t, const Matrix& k, double alpha, bool cover) {
 // The stage fills the renderer's viewport: the whole output, or the part of it clear of a
 // phone's cutout and system bars.
 void Canvas::fitOutput() {
+    if (!renderer_) return;
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer_, &viewport);
-    const int w = viewport.w, h = viewport.h;
+    fitTo(viewport.w, viewport.h);
+}
+
+void Canvas::prepareFirst(const DrawList& list, int w, int h) {
+    fitTo(w, h);
+    for (auto& item : list)
+        if (item.graphic) ask(*item.graphic, item.global, true);
+}
+
+void Canvas::fitTo(int w, int h) {
     if (w == w_ && h == h_) return;
     dropTextures();
     w_ = w, h_ = h;

@@ -48,8 +48,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 #endif
     useThePlatformLog();
     Assets::setRoots(options_.assets);
-    // The art and the font are read while SDL opens the window and makes its renderer,
-    // the slowest step of a start. An SDL thread: SDL's own per-thread state goes with it.
+    // The art and the font are read while SDL starts and opens the window. An SDL
+    // thread: SDL's own per-thread state goes with it.
     StartReading reading{options_.artFolder, options_.font};
     SDL_Thread* reader = SDL_CreateThread(StartReading::run, "art", &reading);
     if (!reader) StartReading::run(&reading);
@@ -127,12 +127,13 @@ void Runtime::startSdl() {
             throw NoDisplay("no display available (" + why + ")");
         }
     }
+    // A window's renderer is made with its first frame (openRenderer).
+    if (window_) return;
     renderer_ = makeRenderer();
     if (!renderer_) {
         // The font may be opening on the reading thread still: it is closed after it.
         const std::string why = SDL_GetError();
-        if (offscreen_) SDL_FreeSurface(offscreen_);
-        if (window_) SDL_DestroyWindow(window_);
+        SDL_FreeSurface(offscreen_);
         SDL_Quit();
         throw StartError("no renderer: " + why);
     }
@@ -165,6 +166,7 @@ Runtime& Runtime::get() {
 
 bool Runtime::render(bool force, bool waitForRasters) {
     if (!canvas_) return false;  // no renderer since the device was lost
+    if (!renderer_) openRenderer();
     DrawList list = stage_.drawList();
     std::uint64_t sig = Canvas::signature(list);
     waiting_ = false;

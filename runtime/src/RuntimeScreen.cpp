@@ -8,6 +8,19 @@
 
 namespace fr {
 
+// Making a window's renderer is the slowest step of a start (a phone's GL context, its
+// driver loaded): the first frame's rasters are made on the workers meanwhile, for the
+// window's size in pixels, and the renderer takes them over.
+void Runtime::openRenderer() {
+    int w = 1, h = 1;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    const SDL_Rect r = safeRect(insets_, w, h);
+    canvas_->prepareFirst(stage_.drawList(), r.w, r.h);
+    renderer_ = makeRenderer();
+    if (!renderer_) throw StartError(std::string("no renderer: ") + SDL_GetError());
+    canvas_->useRenderer(renderer_);
+}
+
 SDL_Renderer* Runtime::makeRenderer() {
     if (offscreen_) return SDL_CreateSoftwareRenderer(offscreen_);
     if (!window_) return nullptr;
@@ -33,8 +46,14 @@ void Runtime::remakeRenderer() {
 
 SDL_Rect Runtime::stageRect() const {
     int w = 1, h = 1;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    outputSize(w, h);
     return safeRect(insets_, w, h);
+}
+
+// The renderer's output, or before it is made the window's pixels that it will have.
+void Runtime::outputSize(int& w, int& h) const {
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
 }
 
 // The renderer drops its viewport when the window changes size, so it is set for every draw.
@@ -52,7 +71,7 @@ void Runtime::setSafeArea(const Insets& insets) {
 // Pointer positions come in window units, which a high-density screen has fewer of than pixels.
 Point Runtime::toStage(int x, int y) const {
     int w = 1, h = 1;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    outputSize(w, h);
     double px = x, py = y;
     if (window_) {
         int ww = 1, wh = 1;

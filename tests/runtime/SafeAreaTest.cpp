@@ -50,13 +50,17 @@ TEST(SafeArea, TheSafeRectangleIsWhatTheInsetsLeaveAndNeverNothing) {
     }
 }
 
-// The fixture scene on a headless screen of w x h with the insets, as drawn.
+// The fixture scene on a headless screen (or in a window) of w x h with the insets, as
+// first drawn.
 struct Screen {
     SDL_Surface* picture = nullptr;
-    Screen(int w, int h, Insets insets) {
-        test::FixtureRuntime rt([&](RuntimeOptions& o) { o.width = w, o.height = h, o.safeArea = insets; });
+    bool rendererBeforeTheFrame = false;
+    Screen(int w, int h, Insets insets, bool window = false) {
+        // A window stands on the tests' dummy video driver.
+        test::FixtureRuntime rt([&](RuntimeOptions& o) { o.width = w, o.height = h, o.safeArea = insets, o.headless = !window; });
         rt.stage().root().addChild(Classes::make("fixture_scene"));
         rt.stage().settle();
+        rendererBeforeTheFrame = window && SDL_GetRenderer(rt.runtime->window());
         rt.runtime->render(true);
         picture = rt.runtime->canvas().read();
     }
@@ -83,6 +87,29 @@ TEST(SafeArea, TheStageFillsTheSafeRectangleExactlyAndTheRestIsFilled) {
     }
     EXPECT_EQ(filled, 1200 * 600 - stage) << "the cutout's and the bars' bands are filled";
     EXPECT_EQ(differ, 0) << "the stage in the safe rectangle is the stage on a screen of that size";
+}
+
+// A window's renderer is made with its first frame, the frame's art rastered meanwhile
+// for the window's size: the frame is the picture a headless screen draws.
+TEST(SafeArea, AWindowsFirstFrameIsThePictureOfAHeadlessScreen) {
+    const Insets insets{80, 10, 40, 30};
+    const Screen window(1200, 600, insets, true), headless(1200, 600, insets);
+    ASSERT_TRUE(window.picture && headless.picture);
+    EXPECT_FALSE(window.rendererBeforeTheFrame);
+    ASSERT_EQ(window.picture->w, 1200);
+    ASSERT_EQ(window.picture->h, 600);
+    // The window's own pixels have no alpha, and its blending rounds its own way: the
+    // colours are compared to within a few steps.
+    auto apart = [&](int x, int y) {
+        Uint8 a[3], b[3];
+        SDL_GetRGB(window.at(x, y), window.picture->format, &a[0], &a[1], &a[2]);
+        SDL_GetRGB(headless.at(x, y), headless.picture->format, &b[0], &b[1], &b[2]);
+        return std::abs(a[0] - b[0]) > 3 || std::abs(a[1] - b[1]) > 3 || std::abs(a[2] - b[2]) > 3;
+    };
+    int differ = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 1200; ++x) differ += apart(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 // The fixture scene on a screen with insets, counting the taps on its h1.
