@@ -38,7 +38,7 @@ void scene02_7_puzzle_63::setup() {
 
 void scene02_7_puzzle_63::toggle(int k) {
     playSound("click_puzzle_btn");
-    light(k).gotoAndStop(lock.toggle(k) ? 2 : 1);
+    light(k).gotoAndStop(lock.toggle(k) ? "lit" : "dark");
 }
 
 void scene02_7_puzzle_63::tryCode() {
@@ -49,7 +49,7 @@ void scene02_7_puzzle_63::tryCode() {
 
 void scene02_7_puzzle_63::darken() {
     lock.clear();
-    for (int k = 0; k < 10; ++k) light(k).gotoAndStop(1);
+    for (int k = 0; k < 10; ++k) light(k).gotoAndStop("dark");
 }
 
 }  // namespace fr::level02

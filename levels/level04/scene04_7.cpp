@@ -21,7 +21,7 @@ void scene04_7::setup() {
     });
     onTapOf("h2", [this, &valve] {
         playSound("stone_efx");
-        valve.gotoAndPlay(2);
+        valve.gotoAndPlay("turning");
         hide({"h2", in(Cabin, "goto6")});
         show({"door_mc", in(Cabin, "gotoWin")});
         passAnswer(OpenCover);

@@ -35,7 +35,7 @@ void scene05_4::setup() {
 }
 
 void scene05_4::press(int button, OrderInput::Tap tap) {
-    face(button).gotoAndPlay(2);
+    face(button).gotoAndPlay("pressed");
     if (tap != OrderInput::Tap::Done) return;
     playSound("ok");
     hide({"b1", "b2", "b3", "b4"});

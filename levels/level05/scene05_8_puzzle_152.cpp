@@ -20,6 +20,7 @@ private:
     void startRun();
     void blinkNext();
     void endRun();
+    // A cell stands dark or lit; played from lit, it blinks ringed until it is stopped.
     Clip& cell(int n) const { return clip("q" + std::to_string(n)); }
 
     static constexpr int kRed = 6;
@@ -40,10 +41,10 @@ void scene05_8_puzzle_152::tapCell(int n) {
     playSound("click_puzzle_btn");
     if (startedFrom < 0) {
         if (n == kRed) return startRun();
-        return cell(n).gotoAndPlay(2);
+        return cell(n).gotoAndPlay("lit");
     }
     if (n != nextQ) return endRun();
-    cell(n).gotoAndStop(2);
+    cell(n).gotoAndStop("lit");
     if (!allArr.empty()) return blinkNext();
     visible = false;
     scene<scene05_8>().winPuzzle();
@@ -51,8 +52,8 @@ void scene05_8_puzzle_152::tapCell(int n) {
 
 void scene05_8_puzzle_152::startRun() {
     // A cell tapped before the run still blinks: it would stand beside the one to tap.
-    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop(1);
-    cell(kRed).gotoAndStop(2);
+    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop("dark");
+    cell(kRed).gotoAndStop("lit");
     startedFrom = kRed;
     allArr = {1, 2, 3, 4, 5, 7, 8, 9};
     blinkNext();
@@ -60,14 +61,14 @@ void scene05_8_puzzle_152::startRun() {
 
 void scene05_8_puzzle_152::blinkNext() {
     nextQ = Random::game().takeOne(allArr);
-    cell(nextQ).gotoAndPlay(2);
+    cell(nextQ).gotoAndPlay("lit");
 }
 
 void scene05_8_puzzle_152::endRun() {
     allArr = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     nextQ = -1;
     startedFrom = -1;
-    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop(1);
+    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop("dark");
 }
 
 }  // namespace fr::level05

@@ -18,7 +18,7 @@ constexpr int kGap = 2;  // the place left empty for the statue from the shelf
 
 scene06_2_puzzle_172::scene06_2_puzzle_172()
     : board(7,
-            {.mark = [this](int place, bool on) { piece(board.pieceAt(place)).gotoAndStop(on ? 2 : 1); },
+            {.mark = [this](int place, bool on) { piece(board.pieceAt(place)).gotoAndStop(on ? "marked" : "plain"); },
              .swapped =
                  [this](int a, int b) {
                      piece(board.pieceAt(a)).x = pos[size_t(a - 1)];

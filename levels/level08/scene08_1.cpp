@@ -12,11 +12,9 @@ FR_CLASS(scene08_1, "goto1", "goto2", "goto3", "goto4", "goto5", "goto6", "gotoW
 void scene08_1::setup() {
     combine(Cigar, Lantern, LitLantern);
     hide({"light_mc", "lantern_mc", "goto5", "goto3", "gotoWin"});
-    clip("dark_mc").gotoAndStop(1);
+    clip("dark_mc").gotoAndStop("dark");
     // The lit lantern set down in the dark shows the wall above it.
-    use("h1", LitLantern, {.show = {"lantern_mc", "goto3"}, .step = SetLantern, .then = [this] {
-            clip("dark_mc").gotoAndStop(2);
-        }});
+    use("h1", LitLantern, {.show = {"lantern_mc", "goto3"}, .frames = {{"dark_mc", "lit"}}, .step = SetLantern});
     arrow("goto1", CandleTable);
     arrow("goto2", PotTable);
     arrow("goto3", Switch);

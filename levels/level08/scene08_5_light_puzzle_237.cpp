@@ -15,7 +15,6 @@ std::string hotspot(int k) { return "h" + std::to_string(k); }
 }  // namespace
 
 void scene08_5_light_puzzle_237::setup() {
-    gotoAndStop(1);
     darken();
     for (int k = 1; k <= 6; ++k) {
         // A lit bulb's glow lies over its neighbours' hotspots: it takes no taps.

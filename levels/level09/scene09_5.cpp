@@ -16,7 +16,7 @@ public:
             k.addFrameScript(1, [&k] { k.stop(); });
         }
         code.arm(*this, "b", 2, "click_btn_morze", [this](int key, OrderInput::Tap tap) {
-            clip("b" + std::to_string(key)).gotoAndPlay(2);
+            clip("b" + std::to_string(key)).gotoAndPlay("pressed");
             if (tap != OrderInput::Tap::Done) return;
             playSound("ok");
             hide({"b1", "b2"});

@@ -28,13 +28,13 @@ void scene09_6_puzzle_272::setup() {
     CloseUp::setup();
     for (int k = 1; k <= 9; ++k) {
         makeButton(button(k), [this, k] { toggle(k); });
-        button(k).gotoAndStop(1);
+        button(k).gotoAndStop("off");
     }
 }
 
 void scene09_6_puzzle_272::toggle(int k) {
     playSound("click_puzzle_btn");
-    button(k).gotoAndStop(lock.toggle(k) ? 2 : 1);
+    button(k).gotoAndStop(lock.toggle(k) ? "on" : "off");
     if (!lock.isRight()) return;
     for (int b = 1; b <= 9; ++b) button(b).lockTaps();
     scene<scene09_6>().winPuzzle();

@@ -32,7 +32,6 @@ const Arrow& arrowOf(scene12_7_puzzle_346::Way way) {
 
 void scene12_7_puzzle_346::setup() {
     CloseUp::setup();
-    gotoAndStop(1);
     for (const Arrow& arrow : kArrows) {
         makeButton(clip(arrow.button), [this, way = arrow.way] { press(way); });
     }
@@ -87,7 +86,7 @@ void scene12_7_puzzle_346::place(const Coins& coins) {
         coin.x = coins[k].x;
         coin.y = coins[k].y;
         // A coin on a hole is marked: it stays only when the other one is in too.
-        coin.gotoAndStop(std::find(holes.begin(), holes.end(), coins[k]) != holes.end() ? 2 : 1);
+        coin.gotoAndStop(std::find(holes.begin(), holes.end(), coins[k]) != holes.end() ? "in_hole" : "off_hole");
     }
 }
 

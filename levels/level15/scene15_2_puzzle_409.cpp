@@ -64,7 +64,7 @@ void scene15_2_puzzle_409::check() {
         bool met = sum == kSums[s].target;
         text("txt" + std::to_string(s + 1)).format.color = met ? kMet : kNotMet;
         // A met sum's green reads on a dark plaque, an unmet one's ink on parchment.
-        clip("sum" + std::to_string(s + 1)).gotoAndStop(met ? 2 : 1);
+        clip("sum" + std::to_string(s + 1)).gotoAndStop(met ? "met" : "unmet");
         all = all && met;
     }
     if (!all) return;

@@ -38,7 +38,7 @@ void scene15_5::light(scene15_5_bt1_421& lit) {
         if (!statue(k).ok) return;
     playSound("ok");
     for (int k = 1; k <= 3; ++k) {
-        statue(k).gotoAndPlay(2);
+        statue(k).gotoAndPlay("lit");
         statue(k).lockTaps();
     }
     playSound("open_chest");
