@@ -21,10 +21,7 @@ void scene06_1::setup() {
     arrow("goto2", Shelf);
     arrow("goto3", Box);
     // The hats are back on the eagle whenever the player walks up to them.
-    onTapOf("goto4", [this] {
-        scene<scene06_5>(Hats).resetScene();
-        level().showScene(Hats);
-    });
+    arrow("goto4", Hats, [this] { scene<scene06_5>(Hats).resetScene(); });
     arrow("goto5", Picture);
     arrow("goto6", Door);
     exit();

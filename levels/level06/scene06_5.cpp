@@ -12,13 +12,8 @@ void scene06_5::setup() {
     resetScene();
     reveal("h1", "find", {.show = {"h2", "down_mc"}, .hide = {"it1"}});
     reveal("h2", "find", {.show = {"h3"}, .hide = {"it2"}});
-    onTapOf("h3", [this] {
-        show("glow_mc");
-        hide("h3");
-        show(in(Box, "q2"));
-        playSound("ok");
-        passAnswer(FindEagle);
-    });
+    // The eagle glows, and the box's second wheel comes out.
+    reveal("h3", "ok", {.show = {"glow_mc", in(Box, "q2")}, .step = FindEagle});
 }
 
 void scene06_5::resetScene() {

@@ -19,10 +19,7 @@ void scene10_1::setup() {
     combine(Dustpan, Rope, HangingDustpan, {.step = TieRope});
     hide({"sunduk_mc", "door_mc"});
     // The drawing's close-up is shut whenever the player walks up to the carpet.
-    onTapOf("goto1", [this] {
-        hide(in(Carpet, "uu_mc"));
-        level().showScene(Carpet);
-    });
+    arrow("goto1", Carpet, [this] { hide(in(Carpet, "uu_mc")); });
     arrow("goto2", Chest);
     arrow("goto3", WhiteJar);
     arrow("goto4", LeftBox);

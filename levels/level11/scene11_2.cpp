@@ -10,11 +10,7 @@ public:
     void setup() override {
         hide({"it1", "it3", "h1"});
         take("h2", Fuse, {.hide = {"it2"}});
-        onTapOf("h3", [this] {
-            playSound("find");
-            show({"it1", "it3", "h1"});
-            hide("h3");
-        });
+        reveal("h3", "find", {.show = {"it1", "it3", "h1"}});
         take("h1", Switch, {.hide = {"it1"}});
     }
 };

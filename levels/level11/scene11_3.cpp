@@ -10,12 +10,7 @@ public:
     void setup() override {
         hide({"it1", "it2", "it3", "h1", "h2"});
         use("h3", BoxKey, {.show = {"it3", "h2"}});
-        onTapOf("h2", [this] {
-            playSound("open_chest");
-            show({"it1", "it2"});
-            hide("h2");
-            show("h1");
-        });
+        reveal("h2", "open_chest", {.show = {"it1", "it2", "h1"}});
         take("h1", Dynamite, {.hide = {"it1"}, .step = TakeDynamite});
     }
 };

@@ -30,11 +30,7 @@ void scene11_7::setup() {
                                      h2ok = true;
                                      boom();
                                  }});
-    onTapOf("h3", [this] {
-        playSound("boom");
-        hide("h3");
-        apply({.show = {"gotoWin", "it1"}, .step = Detonate});
-    });
+    reveal("h3", "boom", {.show = {"gotoWin", "it1"}, .step = Detonate});
     exit();
 }
 

@@ -14,11 +14,7 @@ void scene12_7::setup() {
     use("h1", Knife, {.show = {"it1", "h2"}, .then = [this] { playSound("metal_knife"); }});
     use("h2", Lock, {.show = {"it2", "h3"}, .step = SetLock});
     CloseUp::openedBy(*this, "h3", "puzzle_mc");
-    onTapOf("h4", [this] {
-        playSound("stone_door");
-        hide("h4");
-        show({"gotoWin", "win_mc"});
-    });
+    reveal("h4", "stone_door", {.show = {"gotoWin", "win_mc"}});
     // Out with empty hands: a tap with an item selected only puts it down.
     onTapOf("gotoWin", [this] {
         if (level().selectedItem.item != noItem) return level().unselectCurrentItem();

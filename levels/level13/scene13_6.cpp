@@ -14,11 +14,7 @@ void scene13_6::setup() {
     use("h1", Axe, {.show = {"it1", "h2"}});
     use("h2", StoneBlock, {.show = {"it2", "h3"}, .step = SetBlock});
     CloseUp::openedBy(*this, "h3", "puzzle_mc");
-    onTapOf("h4", [this] {
-        playSound("stone_door");
-        hide("h4");
-        apply({.show = {"win_mc", "gotoWin"}, .hide = {in(Cave, "door_mc")}, .step = OpenDoor});
-    });
+    reveal("h4", "stone_door", {.show = {"win_mc", "gotoWin"}, .hide = {in(Cave, "door_mc")}, .step = OpenDoor});
     exit();
 }
 
