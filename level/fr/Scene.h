@@ -76,6 +76,9 @@ public:
     // A tap with `item` selected uses it up: the hotspot hides and the change applies.
     // With no item or another one selected the tap does nothing and the selection stays.
     void use(const std::string& hotspot, ItemId item, Change change);
+    // As `use`, and the item is traded for `result`: the used one goes first, so a full
+    // inventory has room, and `result` comes in after the change's parts, before its step.
+    void trade(const std::string& hotspot, ItemId item, ItemId result, Change change = {});
     // Takes several items, one hotspot each; the step is done with the last one taken,
     // whatever the order.
     struct Take {

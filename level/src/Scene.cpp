@@ -100,6 +100,14 @@ void Scene::use(const std::string& hotspot, ItemId item, Change change) {
     });
 }
 
+void Scene::trade(const std::string& hotspot, ItemId item, ItemId result, Change change) {
+    onTapOf(hotspot, [this, hotspot, item, result, change = std::move(change)] {
+        if (!useItem(item)) return;
+        hide(hotspot);
+        apply(change, result);
+    });
+}
+
 void Scene::fit(const std::string& hotspot, ItemId item, Change fitted, std::function<void()> act) {
     // Whether it is fitted lives with the handler, so a setup that runs again starts unfitted.
     auto isFitted = std::make_shared<bool>(false);

@@ -8,16 +8,8 @@ namespace fr::level05 {
 class scene05_3 : public Scene {
 public:
     void setup() override {
-        onTapOf("h1", [this] {
-            if (!useItem(Poker)) return;
-            hide("h1");
-            apply({.hide = {"it1"}, .step = TakePiece}, TabletPiece);
-        });
-        onTapOf("h2", [this] {
-            if (!useItem(Candle)) return;
-            hide("h2");
-            level().addItem(LitCandle);
-        });
+        trade("h1", Poker, TabletPiece, {.hide = {"it1"}, .step = TakePiece});
+        trade("h2", Candle, LitCandle);
     }
 };
 

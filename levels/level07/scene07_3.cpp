@@ -15,12 +15,8 @@ FR_CLASS(scene07_3, "h1", "h2", "h3", "it1", "it2", "it3", "it4");
 
 void scene07_3::setup() {
     hide({"it1", "it2", "it3", "it4", "h2", "h3"});
-    // The crowbar is used up before the board comes away, so a full inventory has room for it.
     // The room shows the box as it is here: hanging shut, prised, its black box open.
-    use("h1", Crowbar, {.show = {"it3", "h3"}, .frames = {{in(Room, "yashik_mc"), "prised"}}, .then = [this] {
-                            level().addItem(Board);
-                            passAnswer(PriseBox);
-                        }});
+    trade("h1", Crowbar, Board, {.show = {"it3", "h3"}, .frames = {{in(Room, "yashik_mc"), "prised"}}, .step = PriseBox});
     use("h3", SmallKey,
         {.show = {"it2", "it1", "it4", "h2"}, .frames = {{in(Room, "yashik_mc"), "open"}}, .then = [this] { playSound("ok"); }});
     takeAll({{"h2", HatchKey, {"it1"}}, {"it4", Strip, {}}}, TakeHatchKey);

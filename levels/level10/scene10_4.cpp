@@ -8,11 +8,8 @@ namespace fr::level10 {
 class scene10_4 : public Scene {
 public:
     void setup() override {
-        use("h1", Knife, {.hide = {"it1"}, .then = [this] { level().addItem(Rope); }});
-        use("h2", ThreeJars, {.then = [this] {
-                                  level().addItem(FilledJars);
-                                  passAnswer(FillJars);
-                              }});
+        trade("h1", Knife, Rope, {.hide = {"it1"}});
+        trade("h2", ThreeJars, FilledJars, {.step = FillJars});
     }
 };
 

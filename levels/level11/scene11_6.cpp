@@ -10,13 +10,8 @@ class scene11_6 : public Scene {
 public:
     void setup() override {
         hide({"it1", "h2", "code_mc"});
-        use("h1", Matches,
-            {.show = {"it1", "h2"}, .step = LightFire});
-        use("h2", Paper, {.then = [this] {
-                level().addItem(CodePaper);
-                passAnswer(WarmPaper);
-                show("code_mc");
-            }});
+        use("h1", Matches, {.show = {"it1", "h2"}, .step = LightFire});
+        trade("h2", Paper, CodePaper, {.step = WarmPaper, .then = [this] { show("code_mc"); }});
         onTapOf("code_mc", [this] { hide("code_mc"); });
     }
 };
