@@ -3,17 +3,18 @@
 
 #include "GameFixture.h"
 #include "fr/simpleLevel.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level01 {
 namespace {
 
 TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
     test::Game game;
     simpleLevel& level = game.startLevel(1);
-    level.addItem(ItemId{1});
-    level.addItem(ItemId{4});
-    level.showScene(2);
-    DisplayObject& lamp = level.returnScene(2).child("h1");
+    level.addItem(Bulb);
+    level.addItem(Socket);
+    level.showScene(DeskLamp);
+    DisplayObject& lamp = level.returnScene(DeskLamp).child("h1");
     Point at = lamp.stageBounds().centre();
     for (int slot : {0, 1}) {
         level.selectItem(slot);
@@ -23,17 +24,17 @@ TEST(Level01, OnlyTheWholeBulbFitsTheDeskLamp) {
         EXPECT_EQ(level.selectedItem.container, slot) << "the selection stays";
         level.unselectCurrentItem();
     }
-    EXPECT_EQ(level.getCurAnswerState()[2], 0);
+    EXPECT_EQ(level.getCurAnswerState()[FitBulb], stepState::Unseen);
     // The same tap with the whole bulb fits it.
     level.selectItem(0);
     level.selectItem(1);
     level.selectItem(0);
-    ASSERT_EQ(level.selectedItem.item.id, 5);
+    ASSERT_EQ(level.selectedItem.item.id, ItemId{BulbInSocket}.id);
     game.stage().pointerDown(at);
     game.stage().pointerUp(at);
     EXPECT_FALSE(lamp.visible);
-    EXPECT_EQ(level.getCurAnswerState()[2], -1);
+    EXPECT_EQ(level.getCurAnswerState()[FitBulb], stepState::Done);
 }
 
 }  // namespace
-}  // namespace fr
+}  // namespace fr::level01

@@ -22,8 +22,8 @@ TEST(Level03, TheOpenGateSoundsDoorsAndMarksTheLevelDone) {
     std::vector<std::string> heard = game.takeSounds();
     ASSERT_GE(heard.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), (std::vector<std::string>{"open_door", "wooden_door"}));
-    EXPECT_EQ(game.controller().saveGame[2], 2);
-    EXPECT_EQ(game.controller().saveGame[3], 1);
+    EXPECT_EQ(game.controller().saveGame[2], levelState::Done);
+    EXPECT_EQ(game.controller().saveGame[3], levelState::Open);
     EXPECT_EQ(game.controller().currentWindow, "level");
 }
 

@@ -8,8 +8,9 @@
 #include "GameFixture.h"
 #include "fr/Classes.h"
 #include "fr/simpleLevel.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level04 {
 namespace {
 
 double placed(const Clip& scene, const std::string& name) {
@@ -20,9 +21,9 @@ double placed(const Clip& scene, const std::string& name) {
 TEST(Level04, SlidersStepTwoEighthsThenOneEighthDownAndWrapToTheTop) {
     test::Game game;
     simpleLevel& level = game.startLevel(4);
-    level.showScene(1);
+    level.showScene(Panel);
     game.stage().settle();
-    Clip& panel = level.returnScene(1);
+    Clip& panel = level.returnScene(Panel);
     double top = placed(panel, "q1"), bottom = placed(panel, "q5");
     ASSERT_LT(top, bottom);
     Clip& slider = panel.clip("q2");
@@ -56,9 +57,9 @@ TEST(Level04, TheJumpWithTheParachuteMarksTheCabinDoneAndStartsLevel5) {
     EXPECT_NE(exitErr.str().find("scene05_1"), std::string::npos) << exitErr.str();
     for (const std::string& sound : game.takeSounds())
         EXPECT_TRUE(sound != "win" && sound != "wooden_door" && sound != "open_door") << "the cabin closes quietly: " << sound;
-    EXPECT_EQ(game.controller().saveGame[3], 2);
-    EXPECT_EQ(game.controller().saveGame[4], 1);
+    EXPECT_EQ(game.controller().saveGame[3], levelState::Done);
+    EXPECT_EQ(game.controller().saveGame[4], levelState::Open);
 }
 
 }  // namespace
-}  // namespace fr
+}  // namespace fr::level04

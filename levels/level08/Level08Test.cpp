@@ -4,8 +4,9 @@
 
 #include "GameFixture.h"
 #include "fr/simpleLevel.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level08 {
 namespace {
 
 struct Bar {
@@ -15,7 +16,7 @@ struct Bar {
 
     Bar() {
         level = &game.startLevel(8);
-        bottles = &level->returnScene(5);
+        bottles = &level->returnScene(Bottles);
     }
     // The fill level the drink of bottle k (1 to 3) is drawn at.
     int fill(int k) const {
@@ -59,7 +60,7 @@ TEST(Level08, BottlesLeftAloneDrainEachOnItsOwnPeriodWhileTheBarIsNotShown) {
 
 TEST(Level08, ATapOnAFullBottleKeepsItFullAndRestartsItsDrain) {
     Bar bar;
-    bar.level->showScene(5);
+    bar.level->showScene(Bottles);
     bar.frames(15);
     bar.tap(1, 1);
     EXPECT_EQ(bar.fill(1), 10);
@@ -75,7 +76,7 @@ TEST(Level08, TheBottlesOpenOnlyWhenAFrameFindsAllThreeAtTheirMarks) {
     for (int late : {38, 39}) {
         SCOPED_TRACE(late);
         Bar bar;
-        bar.level->showScene(5);
+        bar.level->showScene(Bottles);
         bar.frames(1100);
         bar.tap(2, 5);
         bar.tap(3, 4);
@@ -99,4 +100,4 @@ TEST(Level08, TheBottlesOpenOnlyWhenAFrameFindsAllThreeAtTheirMarks) {
 }
 
 }  // namespace
-}  // namespace fr
+}  // namespace fr::level08

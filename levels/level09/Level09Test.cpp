@@ -8,8 +8,9 @@
 #include "GameFixture.h"
 #include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
+#include "names.h"
 
-namespace fr {
+namespace fr::level09 {
 namespace {
 
 struct Hands {
@@ -49,7 +50,7 @@ TEST(Level09, DialsShowTheirMixAndTheirTurns) {
         test::ScriptedGame game;
         std::ostringstream err;
         ASSERT_EQ(game.playtest.run(c.script, "dials.play", err), 0) << c.what << ": " << err.str();
-        Clip& dials = runningLevel()->returnScene(2).clip("puzzle_mc");
+        Clip& dials = runningLevel()->returnScene(Dials).clip("puzzle_mc");
         for (int k = 1; k <= 3; ++k) {
             Clip& clock = dials.clip("clock" + std::to_string(k));
             const Hands& want = c.clocks[k - 1];
@@ -61,4 +62,4 @@ TEST(Level09, DialsShowTheirMixAndTheirTurns) {
 }
 
 }  // namespace
-}  // namespace fr
+}  // namespace fr::level09

@@ -6,12 +6,12 @@
 #include <map>
 #include <set>
 
-#include "../../levels/level12/coin_path.h"
-#include "../../levels/level12/names.h"
-#include "../../levels/level12/scene12_7_puzzle_346.h"
 #include "GameFixture.h"
+#include "coin_path.h"
 #include "fr/LevelCommands.h"
 #include "fr/simpleLevel.h"
+#include "names.h"
+#include "scene12_7_puzzle_346.h"
 
 namespace fr::level12 {
 namespace {
@@ -29,7 +29,7 @@ struct CoinLock {
     test::Game game;
     Lock* lock = nullptr;
     CoinLock() {
-        lock = &game.startLevel(12).returnScene(6).get<Lock>("puzzle_mc");
+        lock = &game.startLevel(12).returnScene(StoneDoor).get<Lock>("puzzle_mc");
     }
 };
 
@@ -115,7 +115,7 @@ TEST(Level12, EitherCoinOnEitherHoleOpensTheLock) {
     for (bool swapped : {false, true}) {
         CoinLock lock;
         simpleLevel& level = *runningLevel();
-        level.returnScene(6).child("h3").visible = true;
+        level.returnScene(StoneDoor).child("h3").visible = true;
         Lock::Coins before{{{h[0].x, h[0].y - 50}, {h[1].x, h[1].y - 50}}};
         if (swapped) std::swap(before[0], before[1]);
         for (size_t k = 0; k < 2; ++k) {
@@ -123,8 +123,8 @@ TEST(Level12, EitherCoinOnEitherHoleOpensTheLock) {
             lock.lock->child("mc" + std::to_string(k + 1)).y = before[k].y;
         }
         lock.lock->press(Way::Down);
-        EXPECT_EQ(level.getCurAnswerState()[OpenLock], -1) << "swapped " << swapped;
-        EXPECT_TRUE(level.returnScene(6).child("h4").visible);
+        EXPECT_EQ(level.getCurAnswerState()[OpenLock], stepState::Done) << "swapped " << swapped;
+        EXPECT_TRUE(level.returnScene(StoneDoor).child("h4").visible);
         EXPECT_FALSE(lock.lock->child("up_bt").visible);
     }
 }
@@ -132,8 +132,8 @@ TEST(Level12, EitherCoinOnEitherHoleOpensTheLock) {
 TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) {
     CoinLock lock;
     simpleLevel& level = *runningLevel();
-    level.showScene(6);
-    Clip& door = level.returnScene(6);
+    level.showScene(StoneDoor);
+    Clip& door = level.returnScene(StoneDoor);
     door.child("gotoWin").visible = true;
     level.addItem(Stick);
     level.selectItem(0);
@@ -141,7 +141,7 @@ TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) 
     Point at = door.child("gotoWin").stageBounds().centre();
     lock.game.stage().pointerDown(at);
     lock.game.stage().pointerUp(at);
-    EXPECT_EQ(level.selectedItem.item.id, -1);
+    EXPECT_EQ(level.selectedItem.item.id, noItem.id);
     EXPECT_EQ(level.itemsContainer[0], int(Stick));
     EXPECT_TRUE(door.child("gotoWin").visible);
     EXPECT_EQ(runningLevel(), &level);
@@ -150,7 +150,7 @@ TEST(Level12, TheOpenDoorWithAnItemInHandOnlyPutsItDownAndThenLetsThePlayerOut) 
     lock.game.stage().pointerDown(at);
     lock.game.stage().pointerUp(at);
     lock.game.stage().settle();
-    EXPECT_EQ(lock.game.controller().saveGame[11], 2);
+    EXPECT_EQ(lock.game.controller().saveGame[11], levelState::Done);
     ASSERT_NE(runningLevel(), nullptr);
     EXPECT_EQ(runningLevel()->levelNumber, 12);
     EXPECT_EQ(lock.game.takeSounds(), std::vector<std::string>{"click"});
