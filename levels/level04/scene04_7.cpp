@@ -19,13 +19,9 @@ void scene04_7::setup() {
         show({"it1", "it2", "h2"});
         playSound("take_some_items");
     });
-    onTapOf("h2", [this, &valve] {
-        playSound("stone_efx");
-        valve.gotoAndPlay("turning");
-        hide({"h2", in(Cabin, "goto6")});
-        show({"door_mc", in(Cabin, "gotoWin")});
-        passAnswer(OpenCover);
-    });
+    reveal("h2", "stone_efx",
+           {.show = {"door_mc", in(Cabin, "gotoWin")}, .hide = {in(Cabin, "goto6")}, .step = OpenCover,
+            .then = [&valve] { valve.gotoAndPlay("turning"); }});
 }
 
 }  // namespace fr::level04

@@ -18,10 +18,7 @@ void scene08_1::setup() {
     arrow("goto1", CandleTable);
     arrow("goto2", PotTable);
     arrow("goto3", Switch);
-    onTapOf("goto4", [this] {
-        scene<scene08_5>(Bulbs).setupPuzzle();
-        level().showScene(Bulbs);
-    });
+    arrow("goto4", Bulbs, [this] { scene<scene08_5>(Bulbs).setupPuzzle(); });
     arrow("goto5", Bottles);
     arrow("goto6", Door);
     exit();
