@@ -43,7 +43,7 @@ void ingame_menu_mc::setup() {
 void ingame_menu_mc::setContainer(int k, int item) {
     Clip& s = slot(k);
     auto& icon = s.get<item_icon_mc>("item_mc");
-    if (item != -1) {
+    if (item != noItem.id) {
         icon.showIcon(item_icon_mc::label(level->levelNumber, item));
         icon.visible = true;
         makeButton(s);
@@ -52,13 +52,13 @@ void ingame_menu_mc::setContainer(int k, int item) {
         return;
     }
     icon.visible = false;
-    s.gotoAndStop(1);
+    s.gotoAndStop("plain");
     s.buttonMode = false;
     s.clearListeners();
     armed_[k] = false;
 }
 
-void ingame_menu_mc::selectContainer(int k, bool on) { slot(k).gotoAndStop(on ? 2 : 1); }
+void ingame_menu_mc::selectContainer(int k, bool on) { slot(k).gotoAndStop(on ? "selected" : "plain"); }
 void ingame_menu_mc::hintContainer(int k, bool on) { slot(k).child("hint_mc").visible = on; }
 void ingame_menu_mc::showBackButton(bool on) { child("back_bt").visible = on; }
 
@@ -79,6 +79,6 @@ void ingame_menu_mc::help() {
 }
 
 // Dimmed while it has nothing to page through, so a tap that does nothing reads as meant.
-void ingame_menu_mc::showViewButton() { clip("view_bt").gotoAndStop(useNum > 0 ? 2 : 1); }
+void ingame_menu_mc::showViewButton() { clip("view_bt").gotoAndStop(useNum > 0 ? "lit" : "dim"); }
 
 }  // namespace fr
