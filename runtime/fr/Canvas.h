@@ -101,10 +101,11 @@ private:
     // A graphic's raster, being made or made: kept packed, it is made into a texture
     // again in a few milliseconds whenever the texture has gone.
     struct Raster {
-        std::vector<Uint32> packed;
-        int w = 0, h = 0;  // 0: nothing inked
-        SDL_Rect opaque{};
-        SDL_Point offset{};
+        std::vector<Uint32> packed;  // every row of the raster, each packed on its own
+        int rowWidth = 0;
+        int w = 0, h = 0;  // the inked part; 0: nothing inked
+        SDL_Rect opaque{};   // within the inked part
+        SDL_Point offset{};  // where the inked part starts
         Box box;
         std::size_t bytes = 0;  // as estimated before it was made, then as packed
         bool measured = false;

@@ -25,6 +25,8 @@ struct ShapeFault {
     std::string what;
 };
 
+// The stroke width the element draws with, and hands down to what it holds.
+double strokeWithin(const pugi::xml_node& node, double inherited);
 // A conservative box of what a shape element (or a group of them) draws, in the
 // coordinates outside its own transform, with room for its stroke. What cannot be read
 // goes to `faults`.

@@ -350,24 +350,52 @@ private:
         if (!text) g.svg = text = std::make_shared<std::string>();
         auto& pieces = pieces_[g.id];
         if (!pieces) g.pieces = pieces = std::make_shared<std::vector<Graphic::Piece>>();
-        const std::size_t begin = text->size();
-        wrap(*text, n, ctx);
-        pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds});
+        // The wrappers open and close as pieces of their own around the shape's pieces,
+        // with the bounds of all they hold: a tile takes a wrapper with any shape in it.
+        std::size_t begin = text->size();
+        for (auto& w : ctx.wrappers) {
+            openTag(*text, w);
+            *text += '>';
+        }
+        if (!ctx.wrappers.empty()) pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds});
+        cut(*text, *pieces, n, ctx.matrix, ctx.stroke);
+        begin = text->size();
+        for (size_t i = 0; i < ctx.wrappers.size(); ++i) *text += "</g>";
+        if (!ctx.wrappers.empty()) pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds});
+    }
+
+    // Writes the element as pieces: a group opens and closes as pieces of its own around
+    // its children's, each shape is one, so a tile is drawn from the shapes that reach it
+    // even inside a group of a thousand.
+    static void cut(std::string& text, std::vector<Graphic::Piece>& pieces, const pugi::xml_node& n, const Matrix& outer,
+                    double stroke) {
+        std::vector<svg::ShapeFault> ignored;  // reported once, for the whole shape
+        if (std::string(n.name()) != "g") {
+            const std::size_t begin = text.size();
+            writeElement(text, n);
+            pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), svg::shapeBounds(n, outer, stroke, ignored)});
+            return;
+        }
+        const Box bounds = svg::shapeBounds(n, outer, stroke, ignored);
+        Matrix inner = outer;
+        if (auto t = n.attribute("transform"))
+            if (auto parsed = svg::parseTransform(t.value())) inner = outer * *parsed;
+        const double own = svg::strokeWithin(n, stroke);
+        std::size_t begin = text.size();
+        openTag(text, n);
+        text += '>';
+        pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), bounds});
+        for (auto c : n.children())
+            if (c.type() == pugi::node_element) cut(text, pieces, c, inner, own);
+        begin = text.size();
+        text += "</g>";
+        pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), bounds});
     }
 
     static bool sameFrames(const FrameSet& a, const FrameSet& b) {
         for (int f = 1; f <= 64; ++f)
             if (a.contains(f) != b.contains(f)) return false;
         return true;
-    }
-
-    static void wrap(std::string& out, const pugi::xml_node& n, const Context& ctx) {
-        for (auto& w : ctx.wrappers) {
-            openTag(out, w);
-            out += '>';
-        }
-        writeElement(out, n);
-        for (size_t i = 0; i < ctx.wrappers.size(); ++i) out += "</g>";
     }
 
     void namedChild(Symbol& s, const pugi::xml_node& n, const std::string& id, const FrameSet& fs, const Context& ctx) {

@@ -1,5 +1,6 @@
 #include "fr/Canvas.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -19,75 +20,6 @@ namespace {
 
 // Alpha that counts as opaque.
 constexpr Uint32 kOpaque = 250;
-
-// The wholly opaque part of the box `within` of a 32-bit raster: the rectangle as far as
-// its centre row and column are opaque, if every pixel within is; else empty. A
-// full-screen graphic's antialiased edges and transparent margins fall outside it.
-SDL_Rect opaqueRect(const SDL_Surface* s, const SDL_Rect& within) {
-    if (within.w == 0 || within.h == 0) return {};
-    // Tiles meet a hair off the pixel grid: an edge a shape covers may come out a step
-    // short of opaque, and still hides what is beneath.
-    const Uint32 alpha = s->format->Amask, shift = s->format->Ashift;
-    auto opaque = [&](int x, int y) {
-        return ((reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & alpha) >> shift) >=
-               kOpaque;
-    };
-    const int left = within.x, top = within.y, right = within.x + within.w - 1, bottom = within.y + within.h - 1;
-    int cx = left + within.w / 2, cy = top + within.h / 2;
-    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
-    while (x0 > left && opaque(x0 - 1, cy)) --x0;
-    while (x1 < right && opaque(x1 + 1, cy)) ++x1;
-    while (y0 > top && opaque(cx, y0 - 1)) --y0;
-    while (y1 < bottom && opaque(cx, y1 + 1)) ++y1;
-    bool all = opaque(cx, cy);
-    for (int y = y0; y <= y1 && all; ++y)
-        for (int x = x0; x <= x1 && all; ++x) all = opaque(x, y);
-    return all ? SDL_Rect{x0 - left, y0 - top, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{};
-}
-
-// The box of a 32-bit raster's inked pixels: a run of shapes spread over a scene has a
-// scene-sized box and is mostly empty.
-SDL_Rect inkedBox(const SDL_Surface* s) {
-    const Uint32 alpha = s->format->Amask;
-    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        int first = 0;
-        while (first < s->w && !(row[first] & alpha)) ++first;
-        if (first == s->w) continue;
-        int last = s->w - 1;
-        while (!(row[last] & alpha)) --last;
-        x0 = std::min(x0, first), x1 = std::max(x1, last);
-        y0 = std::min(y0, y), y1 = y;
-    }
-    if (x1 < 0) return {0, 0, 0, 0};
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-// The raster cut to its inked part when that is much smaller; null when nothing is
-// inked (a transparent hotspot drawn with the art).
-SDL_Surface* inked(SDL_Surface* raster, SDL_Point& offset, SDL_Rect& opaque) {
-    SDL_Rect ink = inkedBox(raster);
-    if (ink.w == 0) {
-        SDL_FreeSurface(raster);
-        return nullptr;
-    }
-    offset = {ink.x, ink.y};
-    opaque = opaqueRect(raster, ink);
-    if (double(ink.w) * ink.h > 0.7 * double(raster->w) * raster->h) {
-        offset = {0, 0};
-        opaque.x += ink.x, opaque.y += ink.y;
-        return raster;
-    }
-    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, raster->format->format);
-    if (cut) {
-        const auto* from = static_cast<const Uint8*>(raster->pixels) + ink.y * raster->pitch + ink.x * 4;
-        for (int y = 0; y < ink.h; ++y)
-            std::memcpy(static_cast<Uint8*>(cut->pixels) + y * cut->pitch, from + y * raster->pitch, size_t(ink.w) * 4);
-    }
-    SDL_FreeSurface(raster);
-    return cut;
-}
 
 void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
 void mix(std::uint64_t& h, double v) {
@@ -140,53 +72,123 @@ void Canvas::dropTextures() {
 
 namespace {
 
-// Run-length packing of 32-bit pixels: a run of one pixel is its count and the pixel, a
-// stretch of different pixels its count with the top bit set and the pixels. Flat art
-// with smooth gradients packs to a small part of its raster.
+// Run-length packing of 32-bit pixels, row by row: a run of one pixel is its count and
+// the pixel, a stretch of different pixels its count with the top bit set and the pixels.
+// Flat art with smooth gradients packs to a small part of its raster, and a transparent
+// margin to next to nothing.
 constexpr Uint32 kLiteral = 0x80000000u;
 
-std::vector<Uint32> pack(const Uint32* px, std::size_t n) {
-    std::vector<Uint32> out;
-    out.reserve(n / 16 + 16);
-    std::size_t i = 0;
+void packRow(std::vector<Uint32>& out, const Uint32* px, int n) {
+    int i = 0;
     while (i < n) {
-        std::size_t j = i + 1;
-        while (j < n && px[j] == px[i] && j - i < 0x7fffffff) ++j;
+        int j = i + 1;
+        while (j < n && px[j] == px[i]) ++j;
         if (j - i >= 3) {
             out.push_back(Uint32(j - i));
             out.push_back(px[i]);
             i = j;
             continue;
         }
-        std::size_t k = i;
-        while (k < n && k - i < 0x7fffffff && !(k + 2 < n && px[k] == px[k + 1] && px[k] == px[k + 2])) ++k;
+        int k = i;
+        while (k < n && !(k + 2 < n && px[k] == px[k + 1] && px[k] == px[k + 2])) ++k;
         out.push_back(kLiteral | Uint32(k - i));
         out.insert(out.end(), px + i, px + k);
         i = k;
     }
-    out.shrink_to_fit();
-    return out;
 }
 
-void unpack(const std::vector<Uint32>& packed, Uint8* to, int w, int pitch) {
-    int x = 0;
-    auto* row = reinterpret_cast<Uint32*>(to);
-    auto put = [&](Uint32 pixel) {
-        row[x] = pixel;
-        if (++x == w) {
-            x = 0;
-            to += pitch;
-            row = reinterpret_cast<Uint32*>(to);
+// Packs a raster as its bands come, and finds as it goes the box of its inked pixels (a
+// run of shapes spread over a scene has a scene-sized box and is mostly empty) and the
+// wholly opaque rectangle about its centre.
+class Packer {
+public:
+    explicit Packer(Uint32 format) {
+        int bpp = 0;
+        Uint32 r, g, b;
+        SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &alpha_);
+        while (alpha_ && !(alpha_ >> shift_ & 1)) ++shift_;
+    }
+
+    void band(const Uint32* pixels, int pitch, int w, int y, int rows) {
+        w_ = w;
+        for (int k = 0; k < rows; ++k) row(pixels + size_t(k) * size_t(pitch), y + k);
+    }
+
+    // The raster's pixels, its inked part and its opaque part; w 0 when nothing is inked
+    // (a transparent hotspot drawn with the art).
+    void finish(std::vector<Uint32>& packed, int& rowWidth, SDL_Point& offset, int& w, int& h, SDL_Rect& opaque) {
+        packed_.shrink_to_fit();
+        packed = std::move(packed_);
+        rowWidth = w_;
+        if (x1_ < 0) {
+            w = h = 0;
+            return;
         }
-    };
-    for (std::size_t i = 0; i < packed.size();) {
-        const Uint32 head = packed[i++];
-        const Uint32 n = head & ~kLiteral;
-        if (head & kLiteral) {
-            for (Uint32 k = 0; k < n; ++k) put(packed[i++]);
-        } else {
-            const Uint32 pixel = packed[i++];
-            for (Uint32 k = 0; k < n; ++k) put(pixel);
+        offset = {x0_, y0_};
+        w = x1_ - x0_ + 1, h = y1_ - y0_ + 1;
+        // The centre row's opaque run, as far up and down as every row's run holds it.
+        const int cy = int(runs_.size()) / 2;
+        opaque = {};
+        const auto [a, b] = runs_.empty() ? std::pair{0, -1} : runs_[size_t(cy)];
+        if (b < a) return;
+        int top = cy, bottom = cy;
+        auto holds = [&](int y) { return runs_[size_t(y)].first <= a && runs_[size_t(y)].second >= b; };
+        while (top > 0 && holds(top - 1)) --top;
+        while (bottom + 1 < int(runs_.size()) && holds(bottom + 1)) ++bottom;
+        opaque = {a - x0_, top - y0_, b - a + 1, bottom - top + 1};
+    }
+
+private:
+    void row(const Uint32* px, int y) {
+        const int w = w_;
+        int first = 0;
+        while (first < w && !(px[first] & alpha_)) ++first;
+        if (first < w) {
+            int last = w - 1;
+            while (!(px[last] & alpha_)) --last;
+            x0_ = std::min(x0_, first), x1_ = std::max(x1_, last);
+            y0_ = std::min(y0_, y), y1_ = y;
+        }
+        // Tiles meet a hair off the pixel grid: an edge a shape covers may come out a step
+        // short of opaque, and still hides what is beneath.
+        auto opaque = [&](int x) { return ((px[x] & alpha_) >> shift_) >= kOpaque; };
+        int a = w / 2, b = w / 2 - 1;
+        if (opaque(w / 2)) {
+            b = a;
+            while (a > 0 && opaque(a - 1)) --a;
+            while (b + 1 < w && opaque(b + 1)) ++b;
+        }
+        runs_.push_back({a, b});
+        packRow(packed_, px, w);
+    }
+
+    Uint32 alpha_ = 0;
+    int shift_ = 0;
+    int w_ = 0;
+    int x0_ = INT_MAX, y0_ = INT_MAX, x1_ = -1, y1_ = -1;
+    std::vector<std::pair<int, int>> runs_;  // each row's opaque run about the centre column
+    std::vector<Uint32> packed_;
+};
+
+// The part `crop` of packed rows `rowWidth` pixels wide, into rows `pitch` bytes apart.
+void unpack(const std::vector<Uint32>& packed, int rowWidth, const SDL_Rect& crop, Uint8* to, int pitch) {
+    std::size_t i = 0;
+    const int left = crop.x, right = crop.x + crop.w;
+    for (int y = 0; y < crop.y + crop.h && i < packed.size(); ++y) {
+        Uint32* row = y >= crop.y ? reinterpret_cast<Uint32*>(to + std::size_t(y - crop.y) * std::size_t(pitch)) - left : nullptr;
+        for (int x = 0; x < rowWidth && i < packed.size();) {
+            const Uint32 head = packed[i++];
+            const int n = int(head & ~kLiteral);
+            const int a = std::max(x, left), b = std::min(x + n, right);
+            if (head & kLiteral) {
+                if (row && a < b) std::memcpy(row + a, &packed[i + std::size_t(a - x)], std::size_t(b - a) * 4);
+                i += std::size_t(n);
+            } else {
+                const Uint32 pixel = packed[i++];
+                if (row)
+                    for (int k = a; k < b; ++k) row[k] = pixel;
+            }
+            x += n;
         }
     }
 }
@@ -236,12 +238,12 @@ Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent)
     // from may go while it waits.
     r.job = workers_.add(
         [&r, g, box = r.box, sx = sx_, sy = sy_, format = textureFormat_] {
-            SDL_Surface* raster = rasteriseTiles(g, box, sx, sy, format);
-            if (raster) raster = inked(raster, r.offset, r.opaque);
-            if (!raster) return;
-            r.w = raster->w, r.h = raster->h;
-            r.packed = pack(static_cast<const Uint32*>(raster->pixels), std::size_t(raster->w) * std::size_t(raster->h));
-            SDL_FreeSurface(raster);
+            Packer packer(format);
+            if (!rasteriseBands(g, box, sx, sy, format, [&](const Uint32* px, int pitch, int w, int y, int rows) {
+                    packer.band(px, pitch, w, y, rows);
+                }))
+                return;
+            packer.finish(r.packed, r.rowWidth, r.offset, r.w, r.h, r.opaque);
         },
         urgent);
     return r;
@@ -302,12 +304,12 @@ Canvas::Texture& Canvas::texture(const Graphic& g, const Raster& r) {
             void* pixels = nullptr;
             int pitch = 0;
             if (t.texture && SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) == 0) {
-                unpack(r.packed, static_cast<Uint8*>(pixels), r.w, pitch);
+                unpack(r.packed, r.rowWidth, {r.offset.x, r.offset.y, r.w, r.h}, static_cast<Uint8*>(pixels), pitch);
                 SDL_UnlockTexture(t.texture);
             }
         } else {
             std::vector<Uint32> pixels(std::size_t(r.w) * std::size_t(r.h));
-            unpack(r.packed, reinterpret_cast<Uint8*>(pixels.data()), r.w, r.w * 4);
+            unpack(r.packed, r.rowWidth, {r.offset.x, r.offset.y, r.w, r.h}, reinterpret_cast<Uint8*>(pixels.data()), r.w * 4);
             t.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
             if (t.texture) SDL_UpdateTexture(t.texture, nullptr, pixels.data(), r.w * 4);
         }

@@ -71,18 +71,20 @@ SDL_Surface* rasterise(const Graphic& g, const Box& box, double sx, double sy, b
     return s;
 }
 
-SDL_Surface* rasteriseTiles(const Graphic& g, const Box& box, double sx, double sy, Uint32 format) {
-    if (box.empty() || !g.svg) return nullptr;
+bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint32 format, const Band& band) {
+    if (box.empty() || !g.svg) return false;
     const double fw = std::ceil(box.w * sx), fh = std::ceil(box.h * sy);
-    if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return nullptr;
+    if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return false;
     const int w = std::max(1, int(fw)), h = std::max(1, int(fh));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
-    if (!out) return nullptr;
+    SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormat(0, w, std::min(kTile, h), 32, format);
+    if (!rows) return false;
     const std::string& text = *g.svg;
     std::string doc;
     for (int ty = 0; ty < h; ty += kTile) {
+        const int th = std::min(kTile, h - ty);
+        std::memset(rows->pixels, 0, size_t(rows->pitch) * size_t(th));
         for (int tx = 0; tx < w; tx += kTile) {
-            const int tw = std::min(kTile, w - tx), th = std::min(kTile, h - ty);
+            const int tw = std::min(kTile, w - tx);
             const Box tile = {box.x + tx / sx, box.y + ty / sy, tw / sx, th / sy};
             doc.clear();
             doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(tw) + "\" height=\"" +
@@ -106,14 +108,15 @@ SDL_Surface* rasteriseTiles(const Graphic& g, const Box& box, double sx, double 
             SDL_Surface* part = IMG_LoadSizedSVG_RW(rw, tw, th);
             SDL_RWclose(rw);
             if (!part) continue;
-            if (part->w == tw && part->h == th) {
-                auto* to = static_cast<Uint8*>(out->pixels) + ty * out->pitch + tx * 4;
-                SDL_ConvertPixels(tw, th, part->format->format, part->pixels, part->pitch, format, to, out->pitch);
-            }
+            if (part->w == tw && part->h == th)
+                SDL_ConvertPixels(tw, th, part->format->format, part->pixels, part->pitch, format,
+                                  static_cast<Uint8*>(rows->pixels) + tx * 4, rows->pitch);
             SDL_FreeSurface(part);
         }
+        band(static_cast<const Uint32*>(rows->pixels), rows->pitch / 4, w, ty, th);
     }
-    return out;
+    SDL_FreeSurface(rows);
+    return true;
 }
 
 std::string Graphic::hitSvg() const {

@@ -257,18 +257,23 @@ std::string property(const pugi::xml_node& node, const char* name) {
     return node.attribute(name).value();
 }
 
+double strokeWithin(const pugi::xml_node& node, double inherited) {
+    double stroke = inherited;
+    std::string strokeColour = property(node, "stroke");
+    std::string strokeWidth = property(node, "stroke-width");
+    if (!strokeWidth.empty()) stroke = std::strtod(strokeWidth.c_str(), nullptr);
+    else if (!strokeColour.empty() && strokeColour != "none" && stroke == 0) stroke = 1;
+    if (strokeColour == "none" || !std::isfinite(stroke)) stroke = 0;
+    return stroke;
+}
+
 Box shapeBounds(const pugi::xml_node& node, const Matrix& outer, double inheritedStroke,
                 std::vector<ShapeFault>& faults) {
     Matrix m = outer;
     if (auto t = node.attribute("transform")) {
         if (auto parsed = parseTransform(t.value())) m = m * *parsed;
     }
-    double stroke = inheritedStroke;
-    std::string strokeColour = property(node, "stroke");
-    std::string strokeWidth = property(node, "stroke-width");
-    if (!strokeWidth.empty()) stroke = std::strtod(strokeWidth.c_str(), nullptr);
-    else if (!strokeColour.empty() && strokeColour != "none" && stroke == 0) stroke = 1;
-    if (strokeColour == "none" || !std::isfinite(stroke)) stroke = 0;
+    const double stroke = strokeWithin(node, inheritedStroke);
     if (std::string(node.name()) == "g") {
         Box all;
         for (auto child : node.children()) {
