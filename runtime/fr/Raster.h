@@ -18,9 +18,10 @@ inline SDL_Surface* rasterise(const Graphic& graphic, double sx, double sy, bool
 
 // The same, in the pixel format given, drawn tile by tile from the shapes that reach each
 // tile (a small shape costs its own tile, not the whole raster) and handed over a band of
-// rows at a time: the raster's maker holds one band, never the whole. A band is `rows`
-// rows of `w` pixels from row `y`, `pitch` pixels apart. False when nothing is drawn.
-using Band = std::function<void(const Uint32* pixels, int pitch, int w, int y, int rows)>;
-bool rasteriseBands(const Graphic& graphic, const Box& box, double sx, double sy, Uint32 format, const Band& band);
+// rows at a time: the raster's maker holds one band, never the whole. A band of a raster
+// w x h is `rows` rows from row `y`, `pitch` pixels apart. False when nothing is drawn.
+using Band = std::function<void(const Uint32* pixels, int pitch, int w, int h, int y, int rows)>;
+bool rasteriseBands(const Graphic& graphic, const Box& box, double sx, double sy, Uint32 format, const Band& band,
+                    bool forHit = false);
 
 }  // namespace fr

@@ -41,8 +41,8 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    // A thread for every core the process may use but the main thread's, at least one
-    // and at most four.
+    // A thread for every core the process may use, at most four; they run below the main
+    // thread, so on two cores one rasters beside each frame and both while it is idle.
     static int threadsForThisMachine();
 
     std::shared_ptr<Job> add(std::function<void()> work, bool urgent);

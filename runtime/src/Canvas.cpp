@@ -109,8 +109,9 @@ public:
         while (alpha_ && !(alpha_ >> shift_ & 1)) ++shift_;
     }
 
-    void band(const Uint32* pixels, int pitch, int w, int y, int rows) {
+    void band(const Uint32* pixels, int pitch, int w, int h, int y, int rows) {
         w_ = w;
+        runs_.reserve(size_t(h));
         for (int k = 0; k < rows; ++k) row(pixels + size_t(k) * size_t(pitch), y + k);
     }
 
@@ -239,8 +240,8 @@ Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent)
     r.job = workers_.add(
         [&r, g, box = r.box, sx = sx_, sy = sy_, format = textureFormat_] {
             Packer packer(format);
-            if (!rasteriseBands(g, box, sx, sy, format, [&](const Uint32* px, int pitch, int w, int y, int rows) {
-                    packer.band(px, pitch, w, y, rows);
+            if (!rasteriseBands(g, box, sx, sy, format, [&](const Uint32* px, int pitch, int w, int h, int y, int rows) {
+                    packer.band(px, pitch, w, h, y, rows);
                 }))
                 return;
             packer.finish(r.packed, r.rowWidth, r.offset, r.w, r.h, r.opaque);
@@ -552,13 +553,14 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
 }
 
 void Canvas::lookAhead(const DrawList& ahead, bool shown) {
+    // Hit masks are small and go with the art: every one is made ahead of its tap, those
+    // of the screen shown first, those of hidden screens after their rasters. Until one
+    // is made, the shapes answer.
+    std::vector<const Graphic*> masks;
     for (auto& item : ahead) {
         if (!item.graphic) continue;
         const Graphic& g = *item.graphic;
-        // Hit masks are small and go with the art: every one is made ahead of its tap,
-        // those of the screen shown first. Until one is made, the shapes answer.
-        if (!g.maskReady() && masksAsked_.insert(g.id).second)
-            workers_.add([mask = g] { mask.makeMask(); }, shown);
+        if (!g.maskReady() && masksAsked_.insert(g.id).second) masks.push_back(&g);
         if (auto it = graphics_.find(g.id); it != graphics_.end()) it->second.wanted = draws_;
         if (auto r = rasters_.find(g.id); r != rasters_.end()) {
             r->second.wanted = draws_;
@@ -567,6 +569,7 @@ void Canvas::lookAhead(const DrawList& ahead, bool shown) {
             ask(g, item.global, false).wanted = draws_;
         }
     }
+    for (const Graphic* g : masks) workers_.add([mask = *g] { mask.makeMask(); }, shown);
 }
 
 void Canvas::evict() {

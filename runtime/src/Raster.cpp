@@ -47,6 +47,22 @@ void setEvery(std::string& text, const char* name, const char* value) {
         text.replace(from, to - from, value);
     }
 }
+
+// The text with every opacity 1: transparent fills still hit.
+std::string hitText(std::string text) {
+    for (const char* name : {"opacity", "fill-opacity", "stroke-opacity"}) setEvery(text, name, "1");
+    // Opacities inside a style attribute, as a style writes them.
+    for (const char* name : {"opacity:", "fill-opacity:", "stroke-opacity:"}) {
+        const size_t len = std::strlen(name);
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+            if (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) continue;
+            size_t to = text.find_first_of(";\"", at + len);
+            if (to == std::string::npos) break;
+            text.replace(at + len, to - at - len, "1");
+        }
+    }
+    return text;
+}
 }  // namespace
 
 SDL_Surface* rasterise(const Graphic& g, const Box& box, double sx, double sy, bool forHit) {
@@ -71,7 +87,7 @@ SDL_Surface* rasterise(const Graphic& g, const Box& box, double sx, double sy, b
     return s;
 }
 
-bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint32 format, const Band& band) {
+bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint32 format, const Band& band, bool forHit) {
     if (box.empty() || !g.svg) return false;
     const double fw = std::ceil(box.w * sx), fh = std::ceil(box.h * sy);
     if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return false;
@@ -91,6 +107,7 @@ bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint
                    std::to_string(th) + "\" viewBox=\"" + number(tile.x) + ' ' + number(tile.y) + ' ' + number(tile.w) +
                    ' ' + number(tile.h) + "\" preserveAspectRatio=\"none\">";
             if (g.defs) doc += *g.defs;
+            const std::size_t body = doc.size();
             bool any = false;
             if (g.pieces) {
                 for (auto& piece : *g.pieces) {
@@ -103,6 +120,7 @@ bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint
                 any = true;
             }
             if (!any) continue;
+            if (forHit) doc.replace(body, std::string::npos, hitText(doc.substr(body)));
             doc += "</svg>";
             SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), int(doc.size()));
             SDL_Surface* part = IMG_LoadSizedSVG_RW(rw, tw, th);
@@ -113,54 +131,44 @@ bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint
                                   static_cast<Uint8*>(rows->pixels) + tx * 4, rows->pitch);
             SDL_FreeSurface(part);
         }
-        band(static_cast<const Uint32*>(rows->pixels), rows->pitch / 4, w, ty, th);
+        band(static_cast<const Uint32*>(rows->pixels), rows->pitch / 4, w, h, ty, th);
     }
     SDL_FreeSurface(rows);
     return true;
 }
 
-std::string Graphic::hitSvg() const {
-    std::string text = svg ? *svg : std::string();
-    for (const char* name : {"opacity", "fill-opacity", "stroke-opacity"}) setEvery(text, name, "1");
-    // Opacities inside a style attribute, as a style writes them.
-    for (const char* name : {"opacity:", "fill-opacity:", "stroke-opacity:"}) {
-        const size_t len = std::strlen(name);
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-            if (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) continue;
-            size_t to = text.find_first_of(";\"", at + len);
-            if (to == std::string::npos) break;
-            text.replace(at + len, to - at - len, "1");
-        }
-    }
-    return text;
-}
+std::string Graphic::hitSvg() const { return hitText(svg ? *svg : std::string()); }
 
 void Graphic::makeMask() const {
     std::call_once(mask->made, [this] {
         Box box = intersect(bounds, kMaskReach);
         const double scale = std::max(box.w, box.h) <= kFineSide ? 1 : 1 / kFingerUnits;
-        if (SDL_Surface* s = rasterise(*this, box, scale, scale, true)) {
-            if (SDL_LockSurface(s) == 0 && s->format->BytesPerPixel == 4) {
-                const Uint32 alpha = s->format->Amask;
-                std::vector<std::uint8_t> bits((size_t(s->w) * size_t(s->h) + 7) / 8, 0);
-                for (int y = 0; y < s->h; ++y) {
-                    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-                    for (int x = 0; x < s->w; ++x) {
-                        const size_t at = size_t(y) * size_t(s->w) + size_t(x);
-                        if (row[x] & alpha) bits[at / 8] |= Uint8(1u << (at % 8));
+        std::vector<std::uint8_t> bits;
+        int mw = 0, mh = 0;
+        // Drawn in bands from the shapes that reach each tile, as the rasters are.
+        rasteriseBands(
+            *this, box, scale, scale, SDL_PIXELFORMAT_RGBA32,
+            [&](const Uint32* pixels, int pitch, int w, int h, int y, int rows) {
+                if (bits.empty()) bits.assign((size_t(w) * size_t(h) + 7) / 8, 0), mw = w, mh = h;
+                for (int r = 0; r < rows; ++r) {
+                    const auto* row = reinterpret_cast<const Uint8*>(pixels + size_t(r) * size_t(pitch));
+                    for (int x = 0; x < w; ++x) {
+                        const size_t at = size_t(y + r) * size_t(w) + size_t(x);
+                        if (row[x * 4 + 3]) bits[at / 8] |= Uint8(1u << (at % 8));
                     }
                 }
-                mask->bits = std::move(bits);
-                mask->w = s->w, mask->h = s->h;
-                mask->box = box;
-                mask->scale = scale;
-                SDL_UnlockSurface(s);
-            }
-            SDL_FreeSurface(s);
+            },
+            true);
+        if (!bits.empty()) {
+            mask->bits = std::move(bits);
+            mask->w = mw, mask->h = mh;
+            mask->box = box;
+            mask->scale = scale;
         }
         mask->ready.store(true, std::memory_order_release);
     });
 }
+
 
 bool Graphic::hit(Point p) const {
     // Within the mask's reach the mask answers, once made; beyond it, the shapes.

@@ -3,9 +3,18 @@
 #include <algorithm>
 #if defined(__linux__)
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace fr {
+
+#if defined(__linux__)
+namespace {
+constexpr int kNiceness = 10;
+}
+#endif
 
 bool Workers::Job::claim() {
     int queued = kQueued;
@@ -41,7 +50,15 @@ void Workers::Job::cancel() {
 }
 
 Workers::Workers(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { loop(); });
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this] {
+#if defined(__linux__)
+            // Below the main thread: a frame never waits for art made ahead, and a core
+            // the main thread leaves idle between frames makes it.
+            setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kNiceness);
+#endif
+            loop();
+        });
 }
 
 Workers::~Workers() {
@@ -64,7 +81,7 @@ int Workers::threadsForThisMachine() {
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
 #endif
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores, 1, 4);
 }
 
 std::shared_ptr<Workers::Job> Workers::add(std::function<void()> work, bool urgent) {

@@ -48,7 +48,8 @@ TEST(Raster, TilesDrawWhatTheWholeDrawsAtAPhonesScale) {
     // The bands, each laid where it says, cover every row once.
     SDL_Surface* tiles = SDL_CreateRGBSurfaceWithFormat(0, whole->w, whole->h, 32, SDL_PIXELFORMAT_RGBA32);
     std::vector<int> rows(size_t(whole->h), 0);
-    ASSERT_TRUE(rasteriseBands(g, g.bounds, scale, scale, SDL_PIXELFORMAT_RGBA32, [&](const Uint32* px, int pitch, int w, int y, int n) {
+    ASSERT_TRUE(rasteriseBands(g, g.bounds, scale, scale, SDL_PIXELFORMAT_RGBA32, [&](const Uint32* px, int pitch, int w, int h, int y, int n) {
+        ASSERT_EQ(h, tiles->h);
         ASSERT_EQ(w, tiles->w);
         ASSERT_LE(y + n, tiles->h);
         for (int r = 0; r < n; ++r) {
