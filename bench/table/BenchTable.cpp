@@ -383,6 +383,7 @@ int main() {
 
     {
         std::vector<double> visits, taps;
+        std::string slowest;
         for (int l = 0; l < 15; ++l) {
             Session s(2400, 1080);
             fr::main::inst->showLevel(l);
@@ -400,12 +401,14 @@ int main() {
                 taps.push_back(msSince(tap));
                 while (!s.runtime.present()) SDL_Delay(1);
                 visits.push_back(msSince(t0));
+                if (visits.back() >= *std::max_element(visits.begin(), visits.end()))
+                    slowest = "level " + std::to_string(l + 1) + ", scene " + std::to_string(k);
             }
         }
         Spread v = spread(visits), t = spread(taps);
         const std::string scenes = std::to_string(visits.size()) + " scenes";
         rows.push_back({"first visit at 2400x1080, tap to scene shown (median, " + scenes + ")", v.median, "ms", ref, ""});
-        rows.push_back({"first visit at 2400x1080, tap to scene shown (slowest)", v.max, "ms", ref, "at most 50 ms"});
+        rows.push_back({"first visit at 2400x1080, tap to scene shown (slowest: " + slowest + ")", v.max, "ms", ref, "at most 50 ms"});
         rows.push_back({"first tap on a scene just entered, two hit tests (slowest)", t.max, "ms", ref, "at most 5 ms"});
     }
     {

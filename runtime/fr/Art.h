@@ -59,6 +59,8 @@ struct Graphic {
     struct Piece {
         std::uint32_t begin, end;
         Box bounds;
+        Box cover;             // a part it paints wholly opaque: a tile within it needs nothing beneath
+        bool wrapper = false;  // a group's opening or closing tag, kept with any shape in it
     };
     std::shared_ptr<const std::vector<Piece>> pieces;
     Box bounds;                // conservative, in the clip's coordinates

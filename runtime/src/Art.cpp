@@ -357,25 +357,54 @@ private:
             openTag(*text, w);
             *text += '>';
         }
-        if (!ctx.wrappers.empty()) pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds});
-        cut(*text, *pieces, n, ctx.matrix, ctx.stroke);
+        if (!ctx.wrappers.empty()) pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds, {}, true});
+        bool plain = true;
+        for (auto& w : ctx.wrappers) plain = plain && !blends(w);
+        cut(*text, *pieces, n, ctx.matrix, ctx.stroke, plain);
         begin = text->size();
         for (size_t i = 0; i < ctx.wrappers.size(); ++i) *text += "</g>";
-        if (!ctx.wrappers.empty()) pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds});
+        if (!ctx.wrappers.empty()) pieces->push_back({std::uint32_t(begin), std::uint32_t(text->size()), bounds, {}, true});
+    }
+
+    // Whether a group's own attributes may let what is beneath its shapes show through.
+    static bool blends(const pugi::xml_node& n) {
+        for (const char* a : {"opacity", "fill-opacity", "style", "mask", "clip-path", "filter"})
+            if (n.attribute(a)) return true;
+        return false;
+    }
+
+    // The part of a rectangle filled with a plain colour, upright and not see-through, that
+    // it paints wholly; empty for any other shape.
+    static Box coverOf(const pugi::xml_node& n, const Matrix& outer) {
+        if (std::string(n.name()) != "rect" || blends(n)) return {};
+        if (!svg::parseColour(n.attribute("fill").value())) return {};
+        Matrix m = outer;
+        if (auto t = n.attribute("transform")) {
+            auto parsed = svg::parseTransform(t.value());
+            if (!parsed) return {};
+            m = m * *parsed;
+        }
+        if (!m.axisAligned()) return {};
+        const double round = std::max(svg::number(n, "rx"), svg::number(n, "ry"));
+        const Box inner = {svg::number(n, "x") + round, svg::number(n, "y") + round, svg::number(n, "width") - 2 * round,
+                           svg::number(n, "height") - 2 * round};
+        return inner.w > 0 && inner.h > 0 ? m.boundsOf(inner) : Box{};
     }
 
     // Writes the element as pieces: a group opens and closes as pieces of its own around
     // its children's, each shape is one, so a tile is drawn from the shapes that reach it
     // even inside a group of a thousand.
     static void cut(std::string& text, std::vector<Graphic::Piece>& pieces, const pugi::xml_node& n, const Matrix& outer,
-                    double stroke) {
+                    double stroke, bool plain) {
         std::vector<svg::ShapeFault> ignored;  // reported once, for the whole shape
         if (std::string(n.name()) != "g") {
             const std::size_t begin = text.size();
             writeElement(text, n);
-            pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), svg::shapeBounds(n, outer, stroke, ignored)});
+            pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), svg::shapeBounds(n, outer, stroke, ignored),
+                              plain ? coverOf(n, outer) : Box{}});
             return;
         }
+        plain = plain && !blends(n);
         const Box bounds = svg::shapeBounds(n, outer, stroke, ignored);
         Matrix inner = outer;
         if (auto t = n.attribute("transform"))
@@ -384,12 +413,12 @@ private:
         std::size_t begin = text.size();
         openTag(text, n);
         text += '>';
-        pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), bounds});
+        pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), bounds, {}, true});
         for (auto c : n.children())
-            if (c.type() == pugi::node_element) cut(text, pieces, c, inner, own);
+            if (c.type() == pugi::node_element) cut(text, pieces, c, inner, own, plain);
         begin = text.size();
         text += "</g>";
-        pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), bounds});
+        pieces.push_back({std::uint32_t(begin), std::uint32_t(text.size()), bounds, {}, true});
     }
 
     static bool sameFrames(const FrameSet& a, const FrameSet& b) {

@@ -38,6 +38,12 @@ Box intersect(const Box& a, const Box& b) {
     return r > l && bt > t ? Box{l, t, r - l, bt - t} : Box{};
 }
 
+// Whether `outer` holds `inner` with a margin of mx, my all round.
+bool holds(const Box& outer, const Box& inner, double mx, double my) {
+    return !outer.empty() && outer.x <= inner.x - mx && outer.y <= inner.y - my && outer.x + outer.w >= inner.x + inner.w + mx &&
+           outer.y + outer.h >= inner.y + inner.h + my;
+}
+
 // Replaces the value of every attribute named `name` (as serialised: ` name="...."`).
 void setEvery(std::string& text, const char* name, const char* value) {
     const std::string key = std::string(" ") + name + "=\"";
@@ -110,8 +116,14 @@ bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint
             const std::size_t body = doc.size();
             bool any = false;
             if (g.pieces) {
-                for (auto& piece : *g.pieces) {
-                    if (intersect(piece.bounds, tile).empty()) continue;
+                // The shapes beneath the last that paints all of the tile (and a pixel round
+                // it) opaque cannot show.
+                const auto& pieces = *g.pieces;
+                std::size_t first = pieces.size();
+                while (first > 0 && !holds(pieces[first - 1].cover, tile, 1 / sx, 1 / sy)) --first;
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    const auto& piece = pieces[i];
+                    if ((i + 1 < first && !piece.wrapper) || intersect(piece.bounds, tile).empty()) continue;
                     doc.append(text, piece.begin, piece.end - piece.begin);
                     any = true;
                 }

@@ -16,7 +16,8 @@ namespace {
 
 // A room's wall in one unnamed group of many shapes, as the rooms are drawn: plain
 // shapes, a moved and turned group inside it, a stroke set on a group and drawn by the
-// lines in it, and a gradient from the file's defs.
+// lines in it, a gradient from the file's defs, and rectangles over the rest: plain, see-
+// through and rounded.
 const char* kRoom = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" height="540">
 <defs><linearGradient id="sky"><stop offset="0" stop-color="#3050a0"/><stop offset="1" stop-color="#a0c0f0"/></linearGradient></defs>
 <g>
@@ -32,6 +33,9 @@ const char* kRoom = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="960" he
     <line x1="100" y1="520" x2="860" y2="380"/>
   </g>
   <g fill="#6e4529"><rect x="700" y="400" width="200" height="100"/><ellipse cx="200" cy="440" rx="120" ry="60"/></g>
+  <rect x="560" y="60" width="300" height="230" fill="#a08060"/>
+  <g opacity="0.5"><rect x="0" y="-10" width="520" height="560" fill="#204060"/></g>
+  <rect x="600" y="300" width="330" height="250" rx="60" fill="#506030"/>
 </g>
 </svg>)svg";
 
