@@ -1,6 +1,7 @@
 #include "fr/Workers.h"
 
 #include <algorithm>
+#include <cerrno>
 #if defined(__linux__)
 #include <sched.h>
 #include <sys/resource.h>
@@ -55,7 +56,10 @@ Workers::Workers(int threads) {
 #if defined(__linux__)
             // Below the main thread: a frame never waits for art made ahead, and a core
             // the main thread leaves idle between frames makes it.
-            setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kNiceness);
+            const auto self = id_t(syscall(SYS_gettid));
+            errno = 0;
+            const int now = getpriority(PRIO_PROCESS, self);
+            if (errno == 0) setpriority(PRIO_PROCESS, self, std::min(now + kNiceness, 19));
 #endif
             loop();
         });
