@@ -5,9 +5,7 @@
 namespace fr {
 
 void CloseUp::setup() {
-    Clip& closeButton = clip("close_bt");
-    makeButton(closeButton);
-    closeButton.onTap([this] { close(); });
+    makeButton(clip("close_bt"), [this] { close(); });
 }
 
 void CloseUp::openedBy(Scene& scene, const std::string& hotspot, const std::string& closeUp, Opener opener,

@@ -35,9 +35,7 @@ void CyclicCounter::arm(Clip& holder, std::vector<std::string> pieces, Options o
     values_.assign(pieces_.size(), options_.first);
     locked_ = false;
     for (size_t k = 0; k < pieces_.size(); ++k) {
-        Clip& area = tapArea(k);
-        makeButton(area);
-        area.onTap([this, k] { turn(k); });
+        makeButton(tapArea(k), [this, k] { turn(k); });
         options_.look(piece(k), options_.first);
     }
 }

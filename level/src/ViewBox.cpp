@@ -16,10 +16,7 @@ void ViewBox::setup() {
         if (state[k] == stepState::Hinted) seen.push_back({(*steps)[k], int(k) + 1});
     if (seen.empty()) return;
     pages = int(seen.size());
-    for (auto [name, by] : {std::pair{"btn_left", -1}, std::pair{"btn_right", 1}}) {
-        makeButton(clip(name));
-        clip(name).onTap([this, by = by] { turn(by); });
-    }
+    makeButtons(*this, {{"btn_left", [this] { turn(-1); }}, {"btn_right", [this] { turn(1); }}});
     showPage(1);
 }
 

@@ -10,8 +10,7 @@ namespace fr {
 FR_CLASS(char_mc_451, "txt", "txtT");
 
 void char_mc_451::setup() {
-    makeButton(clip("txtT"));
-    clip("txtT").onTap([this] { next(); });
+    makeButton(clip("txtT"), [this] { next(); });
 }
 
 void char_mc_451::speak(std::vector<std::string> lines, std::function<void()> then) {

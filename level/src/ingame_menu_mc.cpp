@@ -18,13 +18,12 @@ FR_CLASS(ingame_menu_mc, "cont1", "cont2", "cont3", "cont4", "cont5", "cont1/ite
 char_mc_451& ingame_menu_mc::tutorial() const { return get<char_mc_451>("tutorial_mc"); }
 
 void ingame_menu_mc::setup() {
-    for (const char* name : {"options_bt", "back_bt", "help_bt", "view_bt"}) makeButton(clip(name));
-    clip("options_bt").onTap([] { main::inst->showWindow("options_ingame"); });
-    clip("back_bt").onTap([this] { level->showScene(level->backScene); });
-    clip("help_bt").onTap([this] { help(); });
-    clip("view_bt").onTap([this] {
-        if (useNum > 0) main::inst->showWindow("viewbox", false, WindowArgs{{}, level});
-    });
+    makeButtons(*this, {{"options_bt", [] { main::inst->showWindow("options_ingame"); }},
+                        {"back_bt", [this] { level->showScene(level->backScene); }},
+                        {"help_bt", [this] { help(); }},
+                        {"view_bt", [this] {
+                             if (useNum > 0) main::inst->showWindow("viewbox", false, WindowArgs{{}, level});
+                         }}});
     showViewButton();
     for (int k = 0; k < kSlotCount; ++k) {
         setContainer(k, noItem.id);

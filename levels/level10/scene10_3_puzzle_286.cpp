@@ -38,11 +38,10 @@ void scene10_3_puzzle_286::setup() {
     text("txt").text = "";
     for (int k = 1; k <= 9; ++k) {
         Clip& t = tile(k);
-        makeButton(t);
         t.gotoAndStop(k);
         t.child("sel_mc").visible = false;
         t.child("select_mc").visible = false;
-        t.onTap([this, k] {
+        makeButton(t, [this, k] {
             playSound("click_puzzle_btn");
             board.tap(k);
             check();
