@@ -104,6 +104,8 @@ public:
     bool useItem(ItemId item);
     void passAnswer(StepId step) { level().passAnswer(step); }
     void playSound(const std::string& name);
+    // What follows a solution waits a moment, so the player sees the solution first.
+    void afterAMoment(std::function<void()> then);
     void speak(std::vector<std::string> lines, std::function<void()> then = {});
 };
 
@@ -117,6 +119,7 @@ public:
         throw ArtError(describe() + " is not inside the scene the code expects");
     }
     void playSound(const std::string& name);
+    void afterAMoment(std::function<void()> then);
 };
 
 }  // namespace fr

@@ -3,10 +3,19 @@
 #include <memory>
 
 #include "fr/GameRoot.h"
+#include "fr/Runtime.h"
 #include "fr/Translations.h"
 #include "fr/main.h"
 
 namespace fr {
+
+namespace {
+constexpr double kMoment = 0.8;  // seconds
+
+void afterAMomentOf(Clip& clip, std::function<void()> then) {
+    Runtime::get().stage().delayedCall(kMoment, std::move(then), clip.life());
+}
+}  // namespace
 
 const std::string& tr(const std::string& chinese, const std::string& english) {
     Translations::remember(chinese, english);
@@ -139,10 +148,14 @@ bool Scene::useItem(ItemId item) {
 
 void Scene::playSound(const std::string& name) { GameRoot::get().playSound(name); }
 
+void Scene::afterAMoment(std::function<void()> then) { afterAMomentOf(*this, std::move(then)); }
+
 void Scene::speak(std::vector<std::string> lines, std::function<void()> then) {
     level().showTutorial(true, std::move(lines), std::move(then));
 }
 
 void PuzzleClip::playSound(const std::string& name) { GameRoot::get().playSound(name); }
+
+void PuzzleClip::afterAMoment(std::function<void()> then) { afterAMomentOf(*this, std::move(then)); }
 
 }  // namespace fr

@@ -5,7 +5,6 @@
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
-#include "fr/Runtime.h"
 #include "fr/ToggleLock.h"
 #include "scene09_6.h"
 
@@ -39,7 +38,7 @@ void scene09_6_puzzle_272::toggle(int k) {
     for (int b = 1; b <= 9; ++b) button(b).lockTaps();
     scene<scene09_6>().winPuzzle();
     // The lit code stays a moment in view before the lock's close-up closes on the open door.
-    Runtime::get().stage().delayedCall(0.8, [this] { close(); }, life());
+    afterAMoment([this] { close(); });
 }
 
 }  // namespace fr::level09

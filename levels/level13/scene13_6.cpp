@@ -2,7 +2,6 @@
 
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
-#include "fr/Runtime.h"
 #include "names.h"
 
 namespace fr::level13 {
@@ -23,7 +22,7 @@ void scene13_6::winPuzzle() {
     hide("h3");
     show({"h4", "lock_mc"});
     // The coins' X stays a moment in view before the slab's close-up gives way to the lit lock.
-    Runtime::get().stage().delayedCall(0.8, [this] { hide("puzzle_mc"); }, life());
+    afterAMoment([this] { hide("puzzle_mc"); });
 }
 
 }  // namespace fr::level13

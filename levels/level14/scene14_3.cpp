@@ -4,7 +4,6 @@
 
 #include "fr/Classes.h"
 #include "fr/CyclicCounter.h"
-#include "fr/Runtime.h"
 #include "fr/Scene.h"
 #include "names.h"
 #include "scene14_1.h"
@@ -29,7 +28,7 @@ void scene14_3::setup() {
                       show("lit_mc");
                       scene<scene14_1>(Ruin).completePuzzle();
                       // The stones stand lit a moment before the ruin comes back.
-                      Runtime::get().stage().delayedCall(0.8, [this] { level().showScene(Ruin); }, life());
+                      afterAMoment([this] { level().showScene(Ruin); });
                   }});
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "fr/Classes.h"
-#include "fr/Runtime.h"
 #include "names.h"
 #include "scene14_1.h"
 
@@ -41,7 +40,7 @@ void scene14_4::pressed(int k, OrderInput::Tap tap) {
     scene<scene14_1>(Ruin).showWin();
     passAnswer(PressSteps);
     // The steps stand finished a moment before the ruin comes back.
-    Runtime::get().stage().delayedCall(0.8, [this] { level().showScene(Ruin); }, life());
+    afterAMoment([this] { level().showScene(Ruin); });
 }
 
 void scene14_4::unmark() {
