@@ -100,6 +100,8 @@ public:
     // change applies (after `result` is in the inventory).
     void combine(ItemId a, ItemId b, ItemId result, Change change = {});
 
+    // Whether `item` is the selected one (noItem: nothing is selected).
+    bool holding(ItemId item) const;
     // Uses up the selected item when it is `item`: true when it was.
     bool useItem(ItemId item);
     void passAnswer(StepId step) { level().passAnswer(step); }

@@ -140,8 +140,10 @@ void Scene::combine(ItemId a, ItemId b, ItemId result, Change change) {
     level().addItemCombination(a, b, result, [this, change = std::move(change)] { apply(change); });
 }
 
+bool Scene::holding(ItemId item) const { return level().selectedItem.item == item; }
+
 bool Scene::useItem(ItemId item) {
-    if (level().selectedItem.item != item) return false;
+    if (!holding(item)) return false;
     level().removeSelectedItem();
     return true;
 }

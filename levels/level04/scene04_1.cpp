@@ -20,7 +20,7 @@ void scene04_1::setup() {
     arrow("goto6", Door);
     // Only with the parachute in hand; it goes out of the door with the player.
     onTapOf("gotoWin", [this] {
-        if (level().selectedItem.item != Parachute) return;
+        if (!holding(Parachute)) return;
         hide("gotoWin");
         level().win();
         passAnswer(Jump);

@@ -28,7 +28,7 @@ void scene04_5::setup() {
 
 // The screwdriver stays in hand until the last screw is out.
 void scene04_5::unscrew(int k) {
-    if (level().selectedItem.item != Screwdriver) return;
+    if (!holding(Screwdriver)) return;
     playSound("screwdriver");
     hide({"q" + std::to_string(k), "qq" + std::to_string(k)});
     for (int s = 1; s <= 4; ++s)

@@ -11,7 +11,7 @@ FR_CLASS(scene06_6, "h1", "puzzle_mc");
 
 void scene06_6::setup() {
     onTapOf("h1", [this] {
-        if (level().selectedItem.item != Tile) return;
+        if (!holding(Tile)) return;
         playSound("screwdriver");
         level().removeSelectedItem();
         hide("h1");

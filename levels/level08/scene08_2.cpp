@@ -12,7 +12,7 @@ public:
     void setup() override {
         takeAll({{"h1", Cigar, {"it1"}}, {"h2", Bat, {"it2"}}}, TakeCigarAndBat);
         onTapOf("h3", [this] {
-            if (level().selectedItem.item != Lantern) return;
+            if (!holding(Lantern)) return;
             speak({tr("烛火伸不进灯罩，点不着灯芯。得找个细长、带着火星的东西。",
                       "The candle's flame can't reach in past the glass. Something slim and glowing could.")});
             Runtime::get().stage().delayedCall(4, [this] { level().showTutorial(false, {}); }, life());

@@ -17,7 +17,7 @@ void scene12_7::setup() {
     reveal("h4", "stone_door", {.show = {"gotoWin", "win_mc"}});
     // Out with empty hands: a tap with an item selected only puts it down.
     onTapOf("gotoWin", [this] {
-        if (level().selectedItem.item != noItem) return level().unselectCurrentItem();
+        if (!holding(noItem)) return level().unselectCurrentItem();
         hide("gotoWin");
         level().win();
     });
