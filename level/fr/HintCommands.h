@@ -12,9 +12,10 @@ struct PictureMoment {
     int step = 0;                     // the step index, from 0
     DisplayObject* around = nullptr;  // what the picture rings, if anything
 
-    // The stage box the ring goes around: what the object draws, found from its hit shape,
+    // The stage box the ring goes around: what the object draws, found from its hit masks,
     // since the art's bounds can run wider than the ink (an arc's are reckoned loosely) and
-    // the ring is to hug the piece it names. Empty without an object.
+    // the ring is to hug the piece it names. The masks are made here if no worker has made
+    // them yet, so every replay rings the same box. Empty without an object.
     Box ringed() const;
 };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fr/Assets.h"
+#include "fr/Clip.h"
 #include "fr/HintPicture.h"
 #include "fr/HintWindow.h"
 #include "fr/LevelCommands.h"
@@ -17,6 +18,9 @@ namespace fr {
 
 Box PictureMoment::ringed() const {
     if (!around) return {};
+    // From the masks, made now if no worker has yet: the shapes answer a hair differently
+    // at the edges, and the ring is to be the same in every replay.
+    if (auto* clip = dynamic_cast<const Clip*>(around)) clip->makeHitMasks();
     const Box b = around->stageBounds();
     constexpr double kStep = 2;
     double left = b.x + b.w, top = b.y + b.h, right = b.x, bottom = b.y;

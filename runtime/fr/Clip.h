@@ -97,6 +97,9 @@ public:
     // Tree walk internals.
     DisplayObject* findTarget(Point stage, const Matrix& global) override;
     bool hitsShape(Point stage, const Matrix& global, bool shape) const override;
+    // Makes the hit masks of what this subtree shows now, waiting for any a worker is
+    // making: its hit tests then answer the same however far the workers have got.
+    void makeHitMasks() const;
     void collect(DrawList& out, const Matrix& global, double alpha) const override;
     // What the hidden children in this subtree would draw if they were shown: those in
     // `soon` to `near`, the others to `far`.

@@ -278,6 +278,13 @@ bool Clip::hitsShape(Point stage, const Matrix& global, bool shape) const {
     return hit;
 }
 
+void Clip::makeHitMasks() const {
+    forEachShown([](const Shown& s) {
+        if (s.graphic) s.graphic->makeMask();
+        else if (auto* c = dynamic_cast<const Clip*>(s.object); c && c->visible) c->makeHitMasks();
+    });
+}
+
 void Clip::collect(DrawList& out, const Matrix& global, double parentAlpha) const {
     double a = parentAlpha * alpha;
     if (a <= 0) return;

@@ -9,6 +9,8 @@
 #include "BuildSettings.h"
 #include "GameFixture.h"
 #include "TempFolder.h"
+#include "fr/Canvas.h"
+#include "fr/Clip.h"
 #include "fr/HintCommands.h"
 #include "fr/HintPicture.h"
 #include "fr/LevelCommands.h"
@@ -267,6 +269,65 @@ TEST(HintPictures, ARingHugsWhatItsObjectDraws) {
     EXPECT_LT(stone.h, 165);
     EXPECT_NEAR(stone.centre().x, 690, 6);
     EXPECT_NEAR(stone.centre().y, 270, 6);
+}
+
+// How many of the graphics the clip and the clips in it hold have their hit masks made.
+int masksMade(const DisplayObject& object) {
+    auto* clip = dynamic_cast<const Clip*>(&object);
+    if (!clip) return 0;
+    int made = 0;
+    if (clip->art())
+        for (auto& g : clip->art()->graphics) made += g.maskReady();
+    for (size_t i = 0; i < clip->numChildren(); ++i) made += masksMade(clip->childAt(i));
+    return made;
+}
+
+// The ring of every object a walkthrough's picture line names is the same whether the
+// workers have made its hit masks or not yet: a replay's pictures do not hang on how far
+// the workers have got.
+TEST(HintPictures, ARingIsTheSameBeforeAndAfterTheWorkersMakeTheMasks) {
+    int objects = 0;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        std::istringstream lines(test::walkthroughText(n));
+        std::vector<std::string> paths;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string command, step, path;
+            if (words >> command >> step >> path && command == "picture") paths.push_back(path);
+        }
+        if (paths.empty()) continue;
+        // No frame of the level is drawn yet: no worker has been asked for its masks.
+        test::Game game;
+        test::Script script(game);
+        simpleLevel& level = game.startLevel(n);
+        std::vector<std::pair<DisplayObject*, Box>> before;
+        for (const std::string& path : paths) {
+            std::string why;
+            DisplayObject* object = script.playtest.resolve(path, why);
+            ASSERT_NE(object, nullptr) << test::walkthroughName(n) << ": " << why;
+            // Shown in its scene, as at its picture line, so that the workers make its masks.
+            auto scene = [&](const DisplayObject* o) {
+                return o == level.ui || std::find(level.scenesArray.begin(), level.scenesArray.end(), o) != level.scenesArray.end();
+            };
+            for (DisplayObject* o = object; o && !scene(o); o = o->parent()) o->visible = true;
+            ASSERT_EQ(masksMade(*object), 0) << path;
+            before.push_back({object, PictureMoment{0, object}.ringed()});
+        }
+        game.runtime->render(true);
+        game.runtime->canvas().settle();
+        for (size_t i = 0; i < paths.size(); ++i) {
+            SCOPED_TRACE(paths[i]);
+            const auto& [object, ring] = before[i];
+            ASSERT_GT(masksMade(*object), 0) << "the workers made none of its masks";
+            const Box now = PictureMoment{0, object}.ringed();
+            EXPECT_EQ(now.x, ring.x);
+            EXPECT_EQ(now.y, ring.y);
+            EXPECT_EQ(now.w, ring.w);
+            EXPECT_EQ(now.h, ring.h);
+            ++objects;
+        }
+    }
+    EXPECT_GT(objects, 20);
 }
 
 TEST(HintPictures, APictureLineNamesAStepOfTheRunningLevelAndAShownObject) {
