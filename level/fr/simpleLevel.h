@@ -16,7 +16,7 @@ namespace fr {
 class ingame_menu_mc;
 
 struct SelectedItem {
-    int container = -1;     // the slot, or -1
+    int container = kNoSlot;
     ItemId item = noItem;
 };
 

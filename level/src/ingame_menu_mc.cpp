@@ -69,7 +69,7 @@ void ingame_menu_mc::showTutorial(bool show, std::vector<std::string> lines, std
 void ingame_menu_mc::help() {
     auto& steps = level->getCurAnswerState();
     if (steps.empty() || steps.back() != stepState::Unseen) return;
-    main::inst->tipsState[size_t(level->levelNumber)] = 1;
+    main::inst->tipsState[size_t(level->levelNumber)] = tipsState::Opened;
     main::inst->writeSO();
     main::inst->showWindow("tips", false, WindowArgs{{}, level});
     ++useNum;

@@ -130,7 +130,7 @@ void simpleLevel::removeFromSlot(int slot) {
 }
 
 void simpleLevel::removeSelectedItem() {
-    if (selectedItem.container == -1) return;
+    if (selectedItem.container == kNoSlot) return;
     removeFromSlot(selectedItem.container);
     unselectCurrentItem();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The numbers the game's rules share: its languages, its levels, the states of a level and
-// of a walkthrough step, the inventory's slots.
+// The numbers the game's rules share: its languages, its levels, the states of a level, of
+// a walkthrough step and of a level's hint record, the inventory's slots.
 
 namespace fr {
 
@@ -29,7 +29,14 @@ inline constexpr int Unseen = 0;   // neither done nor hinted
 inline constexpr int Hinted = 1;   // its hint was shown first
 }  // namespace stepState
 
-// The inventory's slots.
+// A level's entry of the hint record: whether its hint window was ever opened.
+namespace tipsState {
+inline constexpr int NeverOpened = 0;
+inline constexpr int Opened = 1;
+}  // namespace tipsState
+
+// The inventory's slots; a selection in none holds kNoSlot.
 inline constexpr int kSlotCount = 5;
+inline constexpr int kNoSlot = -1;
 
 }  // namespace fr
