@@ -6,6 +6,9 @@
 #include <tuple>
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "fr/Art.h"
 #include "fr/Files.h"
@@ -599,7 +602,13 @@ void Canvas::evict() {
         cache->erase(oldest);
     }
     evictRasters();
-    if (release_) masksAsked_.clear();
+    if (release_) {
+        masksAsked_.clear();
+#if defined(__GLIBC__)
+        // What the level's art held goes back to the system, from every thread's heap.
+        malloc_trim(0);
+#endif
+    }
     release_ = false;
 }
 
