@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fr/Files.h"
+
 namespace fr {
 
 class Assets {
@@ -23,6 +25,9 @@ public:
     // in `why` the reason naming the file (or "missing" when no root has it). A path
     // that is absolute or climbs out of the root with ".." is no asset.
     static std::optional<std::string> read(std::string_view relative, std::size_t limit, std::string* why = nullptr);
+    // Every byte of the file at `relative` in one root, as `read` takes it from there; the
+    // empty root is the package.
+    static FileRead readIn(const std::filesystem::path& root, std::string_view relative, std::size_t limit);
     // Why `relative` cannot name an asset, or empty when it can.
     static std::string outsideTheRoot(std::string_view relative);
 };

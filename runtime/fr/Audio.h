@@ -96,7 +96,8 @@ private:
 class Audio {
 public:
     // Opens the mixer on the current SDL audio driver (the dummy one when headless).
-    // When no device can be opened, sounds still load, start and report, silently.
+    // When no device can be opened, sounds still load, start and report, silently. A
+    // folder given as a relative path is in the package, as a phone's "sounds" is.
     explicit Audio(std::vector<std::string> soundFolders);
     ~Audio();
     Audio(const Audio&) = delete;

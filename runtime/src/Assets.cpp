@@ -45,6 +45,10 @@ FileRead readFrom(const std::filesystem::path& root, std::string_view relative, 
 }
 }  // namespace
 
+FileRead Assets::readIn(const std::filesystem::path& root, std::string_view relative, std::size_t limit) {
+    return readFrom(root, relative, limit);
+}
+
 void Assets::setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move(roots); }
 const std::vector<std::filesystem::path>& Assets::roots() { return rootList(); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <stdexcept>
 
+#include "fr/Assets.h"
 #include "fr/Files.h"
 #include "fr/Log.h"
 
@@ -124,6 +125,13 @@ Mix_Chunk* loadForMixer(SDL_RWops* file, double& seconds) {
         seconds = secondsOf(chunk->alen, frequency, format, channels);
     }
     return chunk;
+}
+
+// A sound folder given as a relative path is the package's own ("sounds" of the empty
+// root on a phone), read through SDL as the art is; any other is a folder on the disk.
+FileRead readSound(const std::string& path) {
+    if (std::filesystem::path(path).is_relative()) return Assets::readIn("", path, sizeLimit::kSound);
+    return readFileWithin(path, sizeLimit::kSound);
 }
 
 }  // namespace
@@ -252,11 +260,11 @@ std::shared_ptr<Sound> Audio::loadNow(const std::string& asset, const std::strin
         // Long sounds ship as Ogg Vorbis, short ones as WAV.
         bool ogg = true;
         std::string path = folder + "/" + asset + ".ogg";
-        FileRead read = readFileWithin(path, sizeLimit::kSound);
+        FileRead read = readSound(path);
         if (read.missing()) {
             ogg = false;
             path = folder + "/" + asset + ".wav";
-            read = readFileWithin(path, sizeLimit::kSound);
+            read = readSound(path);
         }
         if (read.missing()) {
             continue;
