@@ -10,6 +10,7 @@
 //   first tap    the first hit test on a scene just entered, before any frame
 //   memory       a process that draws every scene of all fifteen levels, at a phone's
 //                screen and at the design size; what it holds on the title before and after
+//                beside its floor: SDL's window and renderer alone, timed the same way
 //   idle         the title left alone in a window: the wake-ups of the game's main thread
 //                (the kernel's count of its sleeps) and its presents, each a second
 //   level start  each level in a fresh process: from showLevel to its first frame drawn
@@ -214,7 +215,7 @@ bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLA
 
 // The game in a real window with the present stamp preloaded, its output silenced; with
 // `keep` it runs on after its first present. Returns 0 when it could not be started.
-pid_t spawnInWindow(const fs::path& store, bool keep, timespec& t0) {
+pid_t spawnInWindow(const fs::path& store, bool keep, timespec& t0, std::string binary = FR_GAME_BINARY) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("LD_PRELOAD=", 0) != 0) env.push_back(*e);
@@ -224,7 +225,7 @@ pid_t spawnInWindow(const fs::path& store, bool keep, timespec& t0) {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string binary = FR_GAME_BINARY, window = "--window", storeFlag = "--store", storeDir = store.string();
+    std::string window = "--window", storeFlag = "--store", storeDir = store.string();
     char* argv[] = {binary.data(), window.data(), storeFlag.data(), storeDir.data(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -247,12 +248,13 @@ std::pair<long long, long long> readStamp(const fs::path& store) {
     return {first, presents};
 }
 
-// From exec to the first presented frame of the game in a window, in ms; -1 when it failed.
-double startInWindowMs() {
+// From exec to the first presented frame of the game (or of `binary`) in a window, in ms;
+// -1 when it failed.
+double startInWindowMs(std::string binary = FR_GAME_BINARY) {
     auto store = scratch();
     timespec t0{};
     double ms = -1;
-    if (pid_t child = spawnInWindow(store, false, t0)) {
+    if (pid_t child = spawnInWindow(store, false, t0, std::move(binary))) {
         int status = 0;
         waitpid(child, &status, 0);
         if (long long at = readStamp(store).first; at > 0)
@@ -360,12 +362,17 @@ int main() {
         std::vector<double> starts;
         for (int i = 0; i < 9; ++i)
             if (double ms = startInWindowMs(); ms > 0) starts.push_back(ms);
+        std::vector<double> floors;
+        for (int i = 0; i < 9; ++i)
+            if (double ms = startInWindowMs(FR_EMPTY_WINDOW); ms > 0) floors.push_back(ms);
         const auto idle = idleTitle();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         Spread s = spread(starts);
         rows.push_back({"start: exec to the first presented title frame, real window (median)", s.median, "ms", ref,
                         "at most 120 ms"});
         rows.push_back({"start: the same, slowest of " + std::to_string(starts.size()), s.max, "ms", ref, ""});
+        rows.push_back({"start's floor: an empty SDL window and renderer, exec to its first present (median)",
+                        spread(floors).median, "ms", ref, ""});
         if (!idle.empty()) {
             rows.push_back({"idle title in a window: the main thread's wake-ups a second", idle[0], "/s", 0, "at most 5 a second"});
             rows.push_back({"idle title in a window: frames presented a second", idle[1], "/s", 0, "none"});
