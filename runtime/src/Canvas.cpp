@@ -133,7 +133,9 @@ public:
         // The centre row's opaque run, as far up and down as every row's run holds it.
         const int cy = int(runs_.size()) / 2;
         opaque = {};
-        const auto [a, b] = runs_.empty() ? std::pair{0, -1} : runs_[size_t(cy)];
+        // Plain names, not a structured binding: clang 14 cannot capture one in the lambda.
+        const std::pair<int, int> run = runs_.empty() ? std::pair{0, -1} : runs_[size_t(cy)];
+        const int a = run.first, b = run.second;
         if (b < a) return;
         int top = cy, bottom = cy;
         auto holds = [&](int y) { return runs_[size_t(y)].first <= a && runs_[size_t(y)].second >= b; };
