@@ -3,6 +3,7 @@
 #include "fr/Classes.h"
 #include "fr/OrderInput.h"
 #include "fr/Scene.h"
+#include "fr/SpringKey.h"
 #include "names.h"
 
 namespace fr::level05 {
@@ -25,17 +26,13 @@ void scene05_4::setup() {
     hide({"it1", "it3", "it4", "btns_mc", "h3", "b1", "b2", "b3", "b4"});
     take("h2", Candle, {.hide = {"it2"}, .step = TakeCandle});
     use("h1", TabletPiece, {.show = {"it3", "b1", "b2", "b3", "b4", "btns_mc"}});
-    for (int b = 1; b <= 4; ++b) {
-        // A press sinks the button once and lets it rise back.
-        Clip& button = face(b);
-        button.addFrameScript(1, [&button] { button.stop(); });
-    }
+    for (int b = 1; b <= 4; ++b) springKey(face(b));
     order.arm(*this, "b", 4, "click_puzzle_btn", [this](int b, OrderInput::Tap tap) { press(b, tap); });
     take("h3", KeyBow, {.hide = {"it1"}, .step = TakeBow});
 }
 
 void scene05_4::press(int button, OrderInput::Tap tap) {
-    face(button).gotoAndPlay("pressed");
+    pressKey(face(button));
     if (tap != OrderInput::Tap::Done) return;
     playSound("ok");
     hide({"b1", "b2", "b3", "b4"});

@@ -2,6 +2,7 @@
 #include "fr/Classes.h"
 #include "fr/OrderInput.h"
 #include "fr/Scene.h"
+#include "fr/SpringKey.h"
 #include "names.h"
 
 namespace fr::level09 {
@@ -10,13 +11,9 @@ class scene09_5 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        for (const char* key : {"b1", "b2"}) {
-            // A press sinks the key for a moment and lets it spring back.
-            Clip& k = clip(key);
-            k.addFrameScript(1, [&k] { k.stop(); });
-        }
+        for (const char* key : {"b1", "b2"}) springKey(clip(key));
         code.arm(*this, "b", 2, "click_btn_morze", [this](int key, OrderInput::Tap tap) {
-            clip("b" + std::to_string(key)).gotoAndPlay("pressed");
+            pressKey(clip("b" + std::to_string(key)));
             if (tap != OrderInput::Tap::Done) return;
             playSound("ok");
             hide({"b1", "b2"});
