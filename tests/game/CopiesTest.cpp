@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "fr/Copies.h"
 #include "fr/LevelCommands.h"
+#include "fr/Rules.h"
 #include "fr/simpleLevel.h"
 
 namespace fr {
@@ -24,7 +25,7 @@ int playChecked(int level, std::ostringstream& err) {
 }
 
 TEST(Copies, EveryWalkthroughKeepsEveryCopyAsItsOriginalAfterEveryLine) {
-    for (int level = 1; level <= 15; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE(test::walkthroughName(level));
         std::ostringstream err;
         EXPECT_EQ(playChecked(level, err), 0) << err.str();

@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "fr/LevelCommands.h"
 #include "fr/Levels.h"
+#include "fr/Rules.h"
 #include "fr/TipsBoard.h"
 #include "fr/simpleLevel.h"
 
@@ -17,7 +18,7 @@ TEST(LevelsBuild, EveryBuiltLevelSetsUpAllItsScenes) {
     int built = 0;
     for (Language language : {Language::Chinese, Language::English}) {
         test::Game game(language);
-        for (int index = 0; index < 15; ++index) {
+        for (int index = 0; index < kLevelCount; ++index) {
             const LevelInfo* info = Levels::find(index);
             if (!info) continue;
             ++built;

@@ -9,12 +9,13 @@
 
 #include "GameFixture.h"
 #include "TempFolder.h"
+#include "fr/Rules.h"
 #include "fr/Store.h"
 
 namespace fr {
 namespace {
 
-using States = std::array<int, 15>;
+using States = std::array<int, kLevelCount>;
 
 // Runs the app on the store with a script; its exit status and what it printed.
 int runOtherGame(const std::filesystem::path& store, const std::string& script, std::string& output) {

@@ -5,12 +5,13 @@
 #include "BuildSettings.h"
 #include "GameFixture.h"
 #include "ShellStandIns.h"
+#include "fr/Rules.h"
 #include "fr/Store.h"
 
 namespace fr {
 namespace {
 
-using States = std::array<int, 15>;
+using States = std::array<int, kLevelCount>;
 
 struct MenusTest : ::testing::Test {
     static void storeLevels(const test::Game& game, const States& levels) {

@@ -12,13 +12,14 @@
 #include "ShellStandIns.h"
 #include "TempFolder.h"
 #include "fr/GameRoot.h"
+#include "fr/Rules.h"
 #include "fr/Store.h"
 
 namespace fr {
 namespace {
 
 namespace fs = std::filesystem;
-using States = std::array<int, 15>;
+using States = std::array<int, kLevelCount>;
 
 constexpr States firstLevels{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr States noTips{};
@@ -198,7 +199,7 @@ TEST_F(ShellControllerTest, StartingALevelWritesReportsAndTakesThePlaceOfTheTop)
     EXPECT_EQ(level.levelAtSetup, 2) << "the container has its level before its set-up, which runs at once";
     EXPECT_EQ(test::NotingLevel::setups, 1);
     EXPECT_TRUE(game.takeSounds().empty());
-    EXPECT_THROW(m.showLevel(15), std::out_of_range);
+    EXPECT_THROW(m.showLevel(kLevelCount), std::out_of_range);
 }
 
 TEST_F(ShellControllerTest, FinishingALevelOpensTheNextOnlyWhenLocked) {
