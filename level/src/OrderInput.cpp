@@ -46,15 +46,18 @@ OrderInput::Tap OrderInput::tap(int piece) {
     return done() ? Tap::Done : Tap::Next;
 }
 
-void OrderInput::arm(Clip& holder, const std::string& prefix, int count, std::string sound,
-                     std::function<void(int, Tap)> then) {
-    for (int k = 1; k <= count; ++k) {
-        Clip& piece = holder.clip(prefix + std::to_string(k));
-        makeButton(piece, [this, k, sound, then] {
+void OrderInput::arm(Clip& holder, const Numbered& pieces, std::string sound, std::function<void(int, Tap)> then) {
+    for (int k : pieces) {
+        makeButton(holder.clip(pieces[k]), [this, k, sound, then] {
             GameRoot::get().playSound(sound);
             then(k, tap(k));
         });
     }
+}
+
+void OrderInput::arm(Clip& holder, const std::string& prefix, int count, std::string sound,
+                     std::function<void(int, Tap)> then) {
+    arm(holder, Numbered{prefix.c_str(), 1, count}, std::move(sound), std::move(then));
 }
 
 }  // namespace fr

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fr/GameRoot.h"
+#include "fr/Numbered.h"
 #include "fr/Runtime.h"
 #include "fr/Translations.h"
 #include "fr/main.h"
@@ -62,7 +63,8 @@ void Scene::apply(const Change& change, ItemId item) {
 }
 
 void Scene::arrows(int count) {
-    for (int k = 1; k <= count; ++k) arrow("goto" + std::to_string(k), k);
+    const Numbered gotos{"goto", 1, count};
+    for (int k : gotos) arrow(gotos[k], k);
 }
 
 void Scene::arrow(const std::string& name, int scene, std::function<void()> then) {

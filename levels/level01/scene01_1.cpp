@@ -1,6 +1,7 @@
 #include "scene01_1.h"
 
 #include "fr/Classes.h"
+#include "fr/Numbered.h"
 #include "fr/Runtime.h"
 #include "names.h"
 
@@ -11,10 +12,10 @@ FR_CLASS(scene01_1, "goto1", "goto1/hint_mc", "goto2", "goto2/hint_mc", "goto3",
 
 namespace {
 
-std::string gotoName(int k) { return "goto" + std::to_string(k); }
+constexpr Numbered kArrows{"goto", 1, 5};
 
 // The white ring of an arrow that points the player at it.
-DisplayObject& highlight(const Scene& room, int k) { return room.clip(gotoName(k)).child("hint_mc"); }
+DisplayObject& highlight(const Scene& room, int k) { return room.clip(kArrows[k]).child("hint_mc"); }
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void scene01_1::setup() {
     arrow("goto4", Globe);
     arrow("goto5", DoorClose);
     exit();
-    for (int k = 1; k <= 5; ++k) hide(gotoName(k));
+    for (int k : kArrows) hide(kArrows[k]);
     Runtime::get().stage().delayedCall(1, [this] {
         speak(tr(std::vector<std::string>{"欢迎你，教授！很高兴见到你。我这里有一项新任务要交给你……",
                   "这次冒险中，你得仔细观察四周，把用得上的东西都收集起来。",
@@ -61,7 +62,7 @@ void scene01_1::showT2() {
 void scene01_1::showT3() { show("goto3"); }
 
 void scene01_1::showT4() {
-    for (int k = 1; k <= 5; ++k) show(gotoName(k));
+    for (int k : kArrows) show(kArrows[k]);
     highlight(*this, 1).visible = false;
     speak({tr("好。点击左下角的黄色箭头回到房间，点击桌上的地球仪，用把手把它打开，拿到钥匙。",
               "Ok. Now find the place to use the handle.")});

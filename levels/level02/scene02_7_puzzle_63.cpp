@@ -1,14 +1,19 @@
 // The safe's digit panel: a button lights or darkens its digit; the open button tries
 // the lit set, in whatever order it was lit.
-#include <string>
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
+#include "fr/Numbered.h"
 #include "fr/ToggleLock.h"
 #include "scene02_7.h"
 
 namespace fr::level02 {
+
+namespace {
+constexpr Numbered kButtons{"q", 0, 9};
+constexpr Numbered kLights{"b", 0, 9};  // the digit each button lights, under it
+}  // namespace
 
 class scene02_7_puzzle_63 : public CloseUp {
 public:
@@ -18,7 +23,7 @@ private:
     void toggle(int k);
     void tryCode();
     void darken();
-    Clip& light(int k) const { return clip("b" + std::to_string(k)); }
+    Clip& light(int k) const { return clip(kLights[k]); }
 
     ToggleLock lock{"2761"};
 };
@@ -29,8 +34,8 @@ FR_CLASS(scene02_7_puzzle_63, "q0", "q1", "q2", "q3", "q4", "q5", "q6", "q7", "q
 void scene02_7_puzzle_63::setup() {
     CloseUp::setup();
     darken();
-    for (int k = 0; k < 10; ++k) {
-        makeButton(clip("q" + std::to_string(k)), [this, k] { toggle(k); });
+    for (int k : kButtons) {
+        makeButton(clip(kButtons[k]), [this, k] { toggle(k); });
         light(k).mouseEnabled = false;
     }
     makeButton(clip("qopen"), [this] { tryCode(); });
@@ -49,7 +54,7 @@ void scene02_7_puzzle_63::tryCode() {
 
 void scene02_7_puzzle_63::darken() {
     lock.clear();
-    for (int k = 0; k < 10; ++k) light(k).gotoAndStop("dark");
+    for (int k : kLights) light(k).gotoAndStop("dark");
 }
 
 }  // namespace fr::level02

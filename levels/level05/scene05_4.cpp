@@ -1,6 +1,7 @@
 // The table: the candle, and the stone tablet whose four buttons open it when pressed in
 // the order the window shows.
 #include "fr/Classes.h"
+#include "fr/Numbered.h"
 #include "fr/OrderInput.h"
 #include "fr/Scene.h"
 #include "fr/SpringKey.h"
@@ -8,13 +9,18 @@
 
 namespace fr::level05 {
 
+namespace {
+// The tablet's buttons: the tap areas b1 to b4 over the faces of the same names in btns_mc.
+constexpr Numbered kButtons{"b", 1, 4};
+}  // namespace
+
 class scene05_4 : public Scene {
 public:
     void setup() override;
 
 private:
     void press(int button, OrderInput::Tap tap);
-    Clip& face(int button) const { return clip("btns_mc").clip("b" + std::to_string(button)); }
+    Clip& face(int button) const { return clip("btns_mc").clip(kButtons[button]); }
 
     OrderInput order = OrderInput::sequence({1, 1, 4, 2, 4, 3, 2});
 };
@@ -26,8 +32,8 @@ void scene05_4::setup() {
     hide({"it1", "it3", "it4", "btns_mc", "h3", "b1", "b2", "b3", "b4"});
     take("h2", Candle, {.hide = {"it2"}, .step = TakeCandle});
     use("h1", TabletPiece, {.show = {"it3", "b1", "b2", "b3", "b4", "btns_mc"}});
-    for (int b = 1; b <= 4; ++b) springKey(face(b));
-    order.arm(*this, "b", 4, "click_puzzle_btn", [this](int b, OrderInput::Tap tap) { press(b, tap); });
+    for (int b : kButtons) springKey(face(b));
+    order.arm(*this, kButtons, "click_puzzle_btn", [this](int b, OrderInput::Tap tap) { press(b, tap); });
     take("h3", KeyBow, {.hide = {"it1"}, .step = TakeBow});
 }
 

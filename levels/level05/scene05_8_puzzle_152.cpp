@@ -1,15 +1,19 @@
 // The safe's light grid: the red button starts a run, then each cell lights when tapped as
 // it blinks, one cell drawn at a time from those still dark; a wrong cell darkens them all.
-#include <string>
 #include <vector>
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
+#include "fr/Numbered.h"
 #include "fr/Random.h"
 #include "scene05_8.h"
 
 namespace fr::level05 {
+
+namespace {
+constexpr Numbered kCells{"q", 1, 9};
+}  // namespace
 
 class scene05_8_puzzle_152 : public CloseUp {
 public:
@@ -21,7 +25,7 @@ private:
     void blinkNext();
     void endRun();
     // A cell stands dark or lit; played from lit, it blinks ringed until it is stopped.
-    Clip& cell(int n) const { return clip("q" + std::to_string(n)); }
+    Clip& cell(int n) const { return clip(kCells[n]); }
 
     static constexpr int kRed = 6;
     std::vector<int> allArr;  // cells still to light, ascending
@@ -33,7 +37,7 @@ FR_CLASS(scene05_8_puzzle_152, "q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "
 
 void scene05_8_puzzle_152::setup() {
     CloseUp::setup();
-    for (int n = 1; n <= 9; ++n) makeButton(cell(n), [this, n] { tapCell(n); });
+    for (int n : kCells) makeButton(cell(n), [this, n] { tapCell(n); });
     endRun();
 }
 
@@ -52,7 +56,7 @@ void scene05_8_puzzle_152::tapCell(int n) {
 
 void scene05_8_puzzle_152::startRun() {
     // A cell tapped before the run still blinks: it would stand beside the one to tap.
-    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop("dark");
+    for (int n : kCells) cell(n).gotoAndStop("dark");
     cell(kRed).gotoAndStop("lit");
     startedFrom = kRed;
     allArr = {1, 2, 3, 4, 5, 7, 8, 9};
@@ -68,7 +72,7 @@ void scene05_8_puzzle_152::endRun() {
     allArr = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     nextQ = -1;
     startedFrom = -1;
-    for (int n = 1; n <= 9; ++n) cell(n).gotoAndStop("dark");
+    for (int n : kCells) cell(n).gotoAndStop("dark");
 }
 
 }  // namespace fr::level05

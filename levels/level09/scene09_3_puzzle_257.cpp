@@ -1,10 +1,10 @@
 #include "scene09_3_puzzle_257.h"
 
-#include <string>
 #include <vector>
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
+#include "fr/Numbered.h"
 #include "fr/Random.h"
 #include "scene09_3.h"
 
@@ -23,15 +23,17 @@ FR_ART_RULE(scene09_3_puzzle_257, [](const Symbol& art) {
 
 namespace {
 constexpr int kSteps = 96;  // twelve hours in eighths
-std::string n(const char* name, int k) { return name + std::to_string(k); }
+constexpr Numbered kClocks{"clock", 1, 3};
+constexpr Numbered kTurns{"h", 1, 3};   // each clock's turn button
+constexpr Numbered kGreens{"g", 1, 3};  // each clock's light at twelve
 }  // namespace
 
 void scene09_3_puzzle_257::setup() {
-    for (int k = 1; k <= 3; ++k) {
-        Clip& button = clip(n("h", k));
+    for (int k : kClocks) {
+        Clip& button = clip(kTurns[k]);
         button.visible = false;
         makeButton(button, [this, k] { turn(k); });
-        clip(n("g", k)).visible = false;
+        clip(kGreens[k]).visible = false;
     }
     clip("clock1").clip("arrow_m").visible = false;
     currentTime_m.fill(0);
@@ -44,7 +46,7 @@ void scene09_3_puzzle_257::setup() {
 
 void scene09_3_puzzle_257::activatePuzzle() {
     clip("clock1").clip("arrow_m").visible = true;
-    for (int k = 1; k <= 3; ++k) clip(n("h", k)).visible = true;
+    for (int k : kTurns) clip(kTurns[k]).visible = true;
 }
 
 void scene09_3_puzzle_257::move(int clock) {
@@ -54,12 +56,12 @@ void scene09_3_puzzle_257::move(int clock) {
 }
 
 void scene09_3_puzzle_257::draw() {
-    for (int k = 1; k <= 3; ++k) {
+    for (int k : kClocks) {
         int t = currentTime_m[size_t(k - 1)];
-        Clip& clock = clip(n("clock", k));
+        Clip& clock = clip(kClocks[k]);
         clock.clip("arrow_m").rotation = (t % 8) * 45.0;
         clock.clip("arrow_h").rotation = (t / 8) * 30.0 + (t % 8) * 3.75;
-        clip(n("g", k)).visible = t == 0;
+        clip(kGreens[k]).visible = t == 0;
     }
 }
 
@@ -68,7 +70,7 @@ void scene09_3_puzzle_257::turn(int clock) {
     move(clock);
     draw();
     if (currentTime_m != std::array<int, 3>{0, 0, 0}) return;
-    for (int k = 1; k <= 3; ++k) clip(n("h", k)).visible = false;
+    for (int k : kTurns) clip(kTurns[k]).visible = false;
     scene<scene09_3>().winPuzzle();
 }
 

@@ -1,5 +1,6 @@
 // The telegraph: the map's signal sent on its dot and dash keys prints the lock's code.
 #include "fr/Classes.h"
+#include "fr/Numbered.h"
 #include "fr/OrderInput.h"
 #include "fr/Scene.h"
 #include "fr/SpringKey.h"
@@ -7,13 +8,17 @@
 
 namespace fr::level09 {
 
+namespace {
+constexpr Numbered kKeys{"b", 1, 2};  // the dot and the dash
+}  // namespace
+
 class scene09_5 : public Scene {
 public:
     void setup() override {
         hide("it1");
-        for (const char* key : {"b1", "b2"}) springKey(clip(key));
-        code.arm(*this, "b", 2, "click_btn_morze", [this](int key, OrderInput::Tap tap) {
-            pressKey(clip("b" + std::to_string(key)));
+        for (int key : kKeys) springKey(clip(kKeys[key]));
+        code.arm(*this, kKeys, "click_btn_morze", [this](int key, OrderInput::Tap tap) {
+            pressKey(clip(kKeys[key]));
             if (tap != OrderInput::Tap::Done) return;
             playSound("ok");
             hide({"b1", "b2"});

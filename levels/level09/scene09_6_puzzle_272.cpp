@@ -1,14 +1,18 @@
 // The door's code lock: each button turns on or off; 1, 4 and 9 on and no other opens it,
 // in whatever order they were lit.
-#include <string>
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
+#include "fr/Numbered.h"
 #include "fr/ToggleLock.h"
 #include "scene09_6.h"
 
 namespace fr::level09 {
+
+namespace {
+constexpr Numbered kButtons{"b", 1, 9};
+}  // namespace
 
 class scene09_6_puzzle_272 : public CloseUp {
 public:
@@ -16,7 +20,7 @@ public:
 
 private:
     void toggle(int k);
-    Clip& button(int k) const { return clip("b" + std::to_string(k)); }
+    Clip& button(int k) const { return clip(kButtons[k]); }
 
     ToggleLock lock{"941"};
 };
@@ -25,7 +29,7 @@ FR_CLASS(scene09_6_puzzle_272, "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "
 
 void scene09_6_puzzle_272::setup() {
     CloseUp::setup();
-    for (int k = 1; k <= 9; ++k) {
+    for (int k : kButtons) {
         makeButton(button(k), [this, k] { toggle(k); });
         button(k).gotoAndStop("off");
     }
@@ -35,7 +39,7 @@ void scene09_6_puzzle_272::toggle(int k) {
     playSound("click_puzzle_btn");
     button(k).gotoAndStop(lock.toggle(k) ? "on" : "off");
     if (!lock.isRight()) return;
-    for (int b = 1; b <= 9; ++b) button(b).lockTaps();
+    for (int b : kButtons) button(b).lockTaps();
     scene<scene09_6>().winPuzzle();
     // The lit code stays a moment in view before the lock's close-up closes on the open door.
     afterAMoment([this] { close(); });

@@ -1,10 +1,10 @@
 // The chest's nine-tile picture: the tiles stay put and trade their pictures. Tap one to
 // select it and another to swap the two pictures; a tile showing its own picture is marked.
-#include <string>
 
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
+#include "fr/Numbered.h"
 #include "fr/Random.h"
 #include "fr/SwapBoard.h"
 #include "fr/TextField.h"
@@ -12,13 +12,17 @@
 
 namespace fr::level10 {
 
+namespace {
+constexpr Numbered kTiles{"q", 1, 9};
+}  // namespace
+
 class scene10_3_puzzle_286 : public CloseUp {
 public:
     scene10_3_puzzle_286();
     void setup() override;
 
 private:
-    Clip& tile(int k) const { return clip("q" + std::to_string(k)); }
+    Clip& tile(int k) const { return clip(kTiles[k]); }
     void deal();
     void check();
 
@@ -31,12 +35,12 @@ FR_CLASS(scene10_3_puzzle_286, "close_bt", "txt", "q1", "q2", "q3", "q4", "q5", 
          "q8/select_mc", "q9/sel_mc", "q9/select_mc");
 
 scene10_3_puzzle_286::scene10_3_puzzle_286()
-    : board(9, {.mark = [this](int k, bool on) { tile(k).child("sel_mc").visible = on; }}) {}
+    : board(kTiles.count(), {.mark = [this](int k, bool on) { tile(k).child("sel_mc").visible = on; }}) {}
 
 void scene10_3_puzzle_286::setup() {
     CloseUp::setup();
     text("txt").text = "";
-    for (int k = 1; k <= 9; ++k) {
+    for (int k : kTiles) {
         Clip& t = tile(k);
         t.gotoAndStop(k);
         t.child("sel_mc").visible = false;
@@ -53,9 +57,9 @@ void scene10_3_puzzle_286::setup() {
 // Every exchange swaps two different tiles, so the dealt picture is never whole. The deal
 // is quiet and tests nothing until it ends: the level is still being built.
 void scene10_3_puzzle_286::deal() {
-    for (int k = 1; k <= 9; ++k) {
-        int r = Random::game().between(1, 9);
-        if (r == k) r = k == 9 ? 1 : k + 1;
+    for (int k : kTiles) {
+        int r = Random::game().between(1, kTiles.count());
+        if (r == k) r = k == kTiles.count() ? 1 : k + 1;
         board.tap(k);
         board.tap(r);
     }
@@ -63,12 +67,12 @@ void scene10_3_puzzle_286::deal() {
 }
 
 void scene10_3_puzzle_286::check() {
-    for (int k = 1; k <= 9; ++k) {
+    for (int k : kTiles) {
         tile(k).gotoAndStop(board.pieceAt(k));
         tile(k).child("select_mc").visible = board.pieceAt(k) == k;
     }
     if (!board.solved()) return;
-    for (int k = 1; k <= 9; ++k) tile(k).lockTaps();
+    for (int k : kTiles) tile(k).lockTaps();
     scene<scene10_3>().winPuzzle();
 }
 

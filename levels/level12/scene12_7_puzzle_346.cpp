@@ -24,6 +24,8 @@ constexpr Arrow kArrows[] = {
     {"down_bt", scene12_7_puzzle_346::Way::Down, 0, 1},
 };
 
+constexpr const char* kCoins[] = {"mc1", "mc2"};
+
 const Arrow& arrowOf(scene12_7_puzzle_346::Way way) {
     return *std::find_if(std::begin(kArrows), std::end(kArrows), [way](const Arrow& a) { return a.way == way; });
 }
@@ -40,7 +42,7 @@ void scene12_7_puzzle_346::setup() {
 scene12_7_puzzle_346::Coins scene12_7_puzzle_346::coins() const {
     Coins at;
     for (size_t k = 0; k < 2; ++k) {
-        const DisplayObject& coin = child("mc" + std::to_string(k + 1));
+        const DisplayObject& coin = child(kCoins[k]);
         at[k] = {int(coin.x), int(coin.y)};
     }
     return at;
@@ -82,7 +84,7 @@ void scene12_7_puzzle_346::press(Way way) {
 void scene12_7_puzzle_346::place(const Coins& coins) {
     const auto& holes = coin_path::kHoles;
     for (size_t k = 0; k < 2; ++k) {
-        Clip& coin = clip("mc" + std::to_string(k + 1));
+        Clip& coin = clip(kCoins[k]);
         coin.x = coins[k].x;
         coin.y = coins[k].y;
         // A coin on a hole is marked: it stays only when the other one is in too.

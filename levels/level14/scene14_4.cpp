@@ -1,8 +1,7 @@
 #include "scene14_4.h"
 
-#include <string>
-
 #include "fr/Classes.h"
+#include "fr/Numbered.h"
 #include "names.h"
 #include "scene14_1.h"
 
@@ -15,27 +14,26 @@ FR_CLASS(scene14_4, "h1", "it1", "ok_mc", "q1", "q2", "q3", "q4", "q5", "q6", "q
          "q16/selected_mc");
 
 namespace {
-constexpr int kStones = 16;
-std::string stone(int k) { return "q" + std::to_string(k); }
+constexpr Numbered kStones{"q", 1, 16};
 }  // namespace
 
 void scene14_4::setup() {
     hide("ok_mc");
-    for (int k = 1; k <= kStones; ++k) hide(stone(k));
+    for (int k : kStones) hide(kStones[k]);
     unmark();
-    stones.arm(*this, "q", kStones, "stone_efx", [this](int k, OrderInput::Tap tap) { pressed(k, tap); });
+    stones.arm(*this, kStones, "stone_efx", [this](int k, OrderInput::Tap tap) { pressed(k, tap); });
     use("h1", Brush, {.hide = {"it1"}, .then = [this] {
-                          for (int k = 1; k <= kStones; ++k) show(stone(k));
+                          for (int k : kStones) show(kStones[k]);
                       }});
 }
 
 void scene14_4::pressed(int k, OrderInput::Tap tap) {
     // A wrong stone clears the chain and begins a new one on itself.
     if (tap == OrderInput::Tap::Wrong) unmark();
-    clip(stone(k)).child("selected_mc").visible = true;
+    clip(kStones[k]).child("selected_mc").visible = true;
     if (tap != OrderInput::Tap::Done) return;
     playSound("ok");
-    for (int s = 1; s <= kStones; ++s) hide(stone(s));
+    for (int s : kStones) hide(kStones[s]);
     show("ok_mc");
     scene<scene14_1>(Ruin).showWin();
     passAnswer(PressSteps);
@@ -44,7 +42,7 @@ void scene14_4::pressed(int k, OrderInput::Tap tap) {
 }
 
 void scene14_4::unmark() {
-    for (int k = 1; k <= kStones; ++k) clip(stone(k)).child("selected_mc").visible = false;
+    for (int k : kStones) clip(kStones[k]).child("selected_mc").visible = false;
 }
 
 }  // namespace fr::level14
