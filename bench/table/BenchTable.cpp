@@ -104,19 +104,19 @@ fs::path scratch() {
     return p;
 }
 
-fr::RuntimeOptions optionsAt(const fs::path& store, int w, int h) {
-    fr::RuntimeOptions o = fr::appRuntimeOptions(true, store);
+fr::RuntimeOptions optionsAt(const fs::path& store, int w, int h, bool window) {
+    fr::RuntimeOptions o = fr::appRuntimeOptions(!window, store);
     o.width = w, o.height = h;
     return o;
 }
 
 fr::simpleLevel& level() { return dynamic_cast<fr::simpleLevel&>(fr::main::inst->clip("level")); }
 
-// The game headless at w x h on a fresh store, on its title.
+// The game at w x h on a fresh store, on its title: headless, or in a window.
 struct Session {
     fs::path store = scratch();
     fr::Runtime runtime;
-    Session(int w, int h) : runtime(optionsAt(store, w, h)) {
+    Session(int w, int h, bool window = false) : runtime(optionsAt(store, w, h, window)) {
         fr::startGame(runtime, {fr::Language::Chinese});
         runtime.render(true);
     }
@@ -389,10 +389,15 @@ int main() {
     }
 
     {
+        // As a player meets them: in a window, its textures made by the renderer the game
+        // draws with, when there is a display.
+        const bool window = hasDisplay();
+        if (window) unsetenv("SDL_VIDEODRIVER");
+        const std::string where = window ? " in a window" : " headless";
         std::vector<double> visits, taps;
         std::string slowest;
         for (int l = 0; l < 15; ++l) {
-            Session s(2400, 1080);
+            Session s(2400, 1080, window);
             fr::main::inst->showLevel(l);
             s.runtime.stage().settle();
             s.runtime.present();
@@ -412,10 +417,12 @@ int main() {
                     slowest = "level " + std::to_string(l + 1) + ", scene " + std::to_string(k);
             }
         }
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         Spread v = spread(visits), t = spread(taps);
         const std::string scenes = std::to_string(visits.size()) + " scenes";
-        rows.push_back({"first visit at 2400x1080, tap to scene shown (median, " + scenes + ")", v.median, "ms", ref, ""});
-        rows.push_back({"first visit at 2400x1080, tap to scene shown (slowest: " + slowest + ")", v.max, "ms", ref, "at most 50 ms"});
+        rows.push_back({"first visit at 2400x1080" + where + ", tap to scene shown (median, " + scenes + ")", v.median, "ms", ref, ""});
+        rows.push_back({"first visit at 2400x1080" + where + ", tap to scene shown (slowest: " + slowest + ")", v.max, "ms", ref,
+                        "at most 50 ms"});
         rows.push_back({"first tap on a scene just entered, two hit tests (slowest)", t.max, "ms", ref, "at most 5 ms"});
     }
     {

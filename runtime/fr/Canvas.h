@@ -53,10 +53,11 @@ public:
     // Whether every raster the list shows is made; those that are not are hurried.
     bool ready(const DrawList& list);
     // A turn of the loop that draws nothing: rasters made ahead are counted at their
-    // packed size and more are asked for while the budget allows.
+    // packed size and more are asked for while the budget allows, and one of them is made
+    // into its texture while the texture budget allows.
     void prepare(const DrawList& ahead);
     std::size_t budget() const { return budget_; }
-    // Whether rasters are being made.
+    // Whether rasters are being made, or textures are to be made ahead.
     bool busy() const;
     // After the next draw, drops every texture that draw neither shows nor holds ahead:
     // a level that has ended leaves nothing behind.
@@ -71,6 +72,8 @@ public:
     int skipped() const { return skipped_; }
     // How many graphics the last draw found not rasterised ahead, and waited for.
     int waitedFor() const { return waitedFor_; }
+    // How many textures of graphics the last draw made.
+    int texturesMade() const { return made_; }
 
     // A number that changes whenever what the list shows changes.
     static std::uint64_t signature(const DrawList& list);
@@ -123,7 +126,8 @@ private:
     Texture& keep(std::unordered_map<std::uint64_t, Texture>& cache, std::uint64_t key, Texture t);
     void put(const Texture& t, const Matrix& texelToScreen, double alpha, bool cover);
     Raster& ask(const Graphic& g, const Matrix& global, bool urgent);
-    Texture& texture(const Graphic& g, const Raster& r);
+    Texture& texture(std::uint64_t id, const Raster& r);
+    bool textureAhead(std::uint64_t id, const Raster& r) const;
     void measure(Raster& r);
     void evictRasters();
     void fitOutput();
@@ -140,7 +144,10 @@ private:
     int w_ = 0, h_ = 0;
     double sx_ = 1, sy_ = 1;
     long draws_ = 0;
-    int drawn_ = 0, skipped_ = 0, waitedFor_ = 0;
+    int drawn_ = 0, skipped_ = 0, waitedFor_ = 0, made_ = 0;
+    // Rows go into a texture through this, a band at a time.
+    static constexpr std::size_t kBandBytes = 256 * 1024;
+    std::vector<Uint32> band_;
     bool release_ = false;
     std::size_t held_ = 0, readyBytes_ = 0;
     std::unordered_map<std::uint64_t, Texture> graphics_, texts_, pictures_;

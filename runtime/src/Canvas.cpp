@@ -1,5 +1,6 @@
 #include "fr/Canvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "fr/Art.h"
 #include "fr/Files.h"
 #include "fr/Fonts.h"
+#include "fr/PackedRows.h"
 #include "fr/Picture.h"
 #include "fr/Raster.h"
 #include "fr/Stage.h"
@@ -74,31 +76,6 @@ void Canvas::dropTextures() {
 }
 
 namespace {
-
-// Run-length packing of 32-bit pixels, row by row: a run of one pixel is its count and
-// the pixel, a stretch of different pixels its count with the top bit set and the pixels.
-// Flat art with smooth gradients packs to a small part of its raster, and a transparent
-// margin to next to nothing.
-constexpr Uint32 kLiteral = 0x80000000u;
-
-void packRow(std::vector<Uint32>& out, const Uint32* px, int n) {
-    int i = 0;
-    while (i < n) {
-        int j = i + 1;
-        while (j < n && px[j] == px[i]) ++j;
-        if (j - i >= 3) {
-            out.push_back(Uint32(j - i));
-            out.push_back(px[i]);
-            i = j;
-            continue;
-        }
-        int k = i;
-        while (k < n && !(k + 2 < n && px[k] == px[k + 1] && px[k] == px[k + 2])) ++k;
-        out.push_back(kLiteral | Uint32(k - i));
-        out.insert(out.end(), px + i, px + k);
-        i = k;
-    }
-}
 
 // Packs a raster as its bands come, and finds as it goes the box of its inked pixels (a
 // run of shapes spread over a scene has a scene-sized box and is mostly empty) and the
@@ -175,29 +152,6 @@ private:
     std::vector<std::pair<int, int>> runs_;  // each row's opaque run about the centre column
     std::vector<Uint32> packed_;
 };
-
-// The part `crop` of packed rows `rowWidth` pixels wide, into rows `pitch` bytes apart.
-void unpack(const std::vector<Uint32>& packed, int rowWidth, const SDL_Rect& crop, Uint8* to, int pitch) {
-    std::size_t i = 0;
-    const int left = crop.x, right = crop.x + crop.w;
-    for (int y = 0; y < crop.y + crop.h && i < packed.size(); ++y) {
-        Uint32* row = y >= crop.y ? reinterpret_cast<Uint32*>(to + std::size_t(y - crop.y) * std::size_t(pitch)) - left : nullptr;
-        for (int x = 0; x < rowWidth && i < packed.size();) {
-            const Uint32 head = packed[i++];
-            const int n = int(head & ~kLiteral);
-            const int a = std::max(x, left), b = std::min(x + n, right);
-            if (head & kLiteral) {
-                if (row && a < b) std::memcpy(row + a, &packed[i + std::size_t(a - x)], std::size_t(b - a) * 4);
-                i += std::size_t(n);
-            } else {
-                const Uint32 pixel = packed[i++];
-                if (row)
-                    for (int k = a; k < b; ++k) row[k] = pixel;
-            }
-            x += n;
-        }
-    }
-}
 
 }  // namespace
 
@@ -291,12 +245,13 @@ Canvas::Texture* Canvas::graphic(const Graphic& g, const Matrix& global) {
     r.job->finish();
     measure(r);
     r.used = draws_;
-    return &texture(g, r);
+    return &texture(g.id, r);
 }
 
 // A texture unpacked from the raster, which stays: a texture let go is made again from
 // it in a few milliseconds.
-Canvas::Texture& Canvas::texture(const Graphic& g, const Raster& r) {
+Canvas::Texture& Canvas::texture(std::uint64_t id, const Raster& r) {
+    ++made_;
     Texture t;
     t.box = r.box;
     t.wanted = r.wanted;
@@ -304,28 +259,42 @@ Canvas::Texture& Canvas::texture(const Graphic& g, const Raster& r) {
         t.w = r.w, t.h = r.h;
         t.offset = r.offset;
         t.opaque = r.opaque;
+        PackedRowReader rows(r.packed, r.rowWidth, {r.offset.x, r.offset.y, r.w, r.h});
         if (software_) {
             // The software renderer's texture is a surface: unpacked into it, no copy.
             t.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
             void* pixels = nullptr;
             int pitch = 0;
             if (t.texture && SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) == 0) {
-                unpack(r.packed, r.rowWidth, {r.offset.x, r.offset.y, r.w, r.h}, static_cast<Uint8*>(pixels), pitch);
+                rows.read(r.h, static_cast<Uint8*>(pixels), pitch);
                 SDL_UnlockTexture(t.texture);
             }
-        } else {
-            std::vector<Uint32> pixels(std::size_t(r.w) * std::size_t(r.h));
-            unpack(r.packed, r.rowWidth, {r.offset.x, r.offset.y, r.w, r.h}, reinterpret_cast<Uint8*>(pixels.data()), r.w * 4);
-            t.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
-            if (t.texture) SDL_UpdateTexture(t.texture, nullptr, pixels.data(), r.w * 4);
+        } else if ((t.texture = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, r.w, r.h))) {
+            // A band of rows at a time through one small buffer that stays: no fresh pages
+            // for a copy of the whole raster on the frame that shows it.
+            const int pitch = r.w * 4;
+            const int bandRows = std::clamp(int(kBandBytes / std::size_t(pitch)), 1, r.h);
+            if (band_.size() < std::size_t(r.w) * std::size_t(bandRows)) band_.resize(std::size_t(r.w) * std::size_t(bandRows));
+            for (int y = 0; y < r.h;) {
+                const int n = rows.read(bandRows, reinterpret_cast<Uint8*>(band_.data()), pitch);
+                const SDL_Rect part{0, y, r.w, n};
+                SDL_UpdateTexture(t.texture, &part, band_.data(), pitch);
+                y += n;
+            }
         }
     }
-    return keep(graphics_, g.id, t);
+    return keep(graphics_, id, t);
+}
+
+// Made ahead, held ahead, with no texture yet, and its texture fits the budget.
+bool Canvas::textureAhead(std::uint64_t id, const Raster& r) const {
+    return r.measured && r.wanted == draws_ && r.w > 0 && !graphics_.count(id) &&
+           held_ + std::size_t(r.w) * std::size_t(r.h) * 4 <= textureBudget_;
 }
 
 bool Canvas::busy() const {
     for (auto& [id, r] : rasters_)
-        if (!r.measured) return true;
+        if (!r.measured || textureAhead(id, r)) return true;
     return false;
 }
 
@@ -333,6 +302,14 @@ void Canvas::prepare(const DrawList& ahead) {
     if (w_ == 0) return;
     lookAhead(ahead, false);
     evictRasters();
+    // One texture of what is held ahead a turn: the frame that first shows a scene finds
+    // its textures made, and a turn at rest stays short.
+    if (!renderer_) return;
+    for (auto& [id, r] : rasters_)
+        if (textureAhead(id, r)) {
+            texture(id, r).used = draws_;
+            return;
+        }
 }
 
 // Whether a raster of a part of a graphic still holds all the stage shows of it.
@@ -494,6 +471,7 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
     ++draws_;
     // What this screen lacks is made on every thread at once; the screen waits for it.
     waitedFor_ = 0;
+    made_ = 0;
     for (auto& item : list) {
         if (!item.graphic) continue;
         if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second.box, *item.graphic, item.global))

@@ -1,6 +1,7 @@
 // Rasters made ahead on worker threads and kept packed, the texture budget and a level's
-// release: hidden rooms are ready before they show, a texture let go comes back from its
-// packed raster, and what has left the stage is dropped when asked.
+// release: hidden rooms are ready before they show, their textures made in turns that
+// draw nothing, a texture let go comes back from its packed raster, and what has left the
+// stage is dropped when asked.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,6 +57,54 @@ TEST_F(CanvasAheadTest, HiddenRoomsAreRasterisedAheadWithTheirHitMasks) {
         draw(canvas);
         EXPECT_EQ(canvas.waitedFor(), 0) << "room " << i << " was not ready";
     }
+}
+
+// The turns at rest between taps make a hidden room's texture when the texture budget
+// has room for it beside the shown one's, and then the loop may sleep.
+TEST_F(CanvasAheadTest, TurnsThatDrawNothingMakeAHiddenRoomsTextureWithinTheBudget) {
+    for (size_t i = 2; i < rooms.size(); ++i) rt.stage().root().removeChild(*rooms[i]);
+    rooms.resize(2);
+    rt.stage().settle();
+    struct Case {
+        std::size_t budget;
+        int madeWhenShown;
+    };
+    for (const Case c : {Case{kRoomBytes * 5 / 2, 0}, Case{kRoomBytes * 3 / 2, 1}}) {
+        Canvas canvas(rt.runtime->canvas().renderer(), 2, c.budget);
+        show(0);
+        draw(canvas);
+        EXPECT_EQ(canvas.texturesMade(), 1);
+        canvas.settle();
+        int turns = 0;
+        for (; canvas.busy() && turns < 10; ++turns) {
+            canvas.prepare(rt.stage().hiddenList());
+            canvas.settle();
+        }
+        EXPECT_LT(turns, 10) << "the loop is kept awake, budget " << c.budget;
+        EXPECT_LE(canvas.textureBytes(), c.budget);
+        show(1);
+        draw(canvas);
+        EXPECT_EQ(canvas.waitedFor(), 0);
+        EXPECT_EQ(canvas.texturesMade(), c.madeWhenShown) << "budget " << c.budget;
+    }
+}
+
+TEST_F(CanvasAheadTest, ATextureMadeAheadDrawsTheSamePixels) {
+    auto shown = [&](bool ahead) {
+        Canvas canvas(rt.runtime->canvas().renderer(), 2);
+        show(0);
+        draw(canvas);
+        canvas.settle();
+        while (ahead && canvas.busy()) canvas.prepare(rt.stage().hiddenList());
+        show(2);
+        draw(canvas);
+        EXPECT_EQ(canvas.texturesMade(), ahead ? 0 : 1);
+        SDL_Surface* s = canvas.read();
+        std::vector<Uint8> out(static_cast<Uint8*>(s->pixels), static_cast<Uint8*>(s->pixels) + s->pitch * s->h);
+        SDL_FreeSurface(s);
+        return out;
+    };
+    EXPECT_TRUE(shown(true) == shown(false));
 }
 
 TEST_F(CanvasAheadTest, AWindowAsksForWhatItLacksAndDrawsItWhenReady) {
