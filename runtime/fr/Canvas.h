@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include "fr/DisplayObject.h"
+#include "fr/PackedRows.h"
 #include "fr/Workers.h"
 
 namespace fr {
@@ -114,7 +115,11 @@ private:
         bool measured = false;
         long used = 0;    // the last draw that showed it
         long wanted = 0;  // the last draw that held it ahead
-        std::shared_ptr<Workers::Job> job;
+        // Made on one thread, or a part of its rows a thread when a screen waits for it;
+        // the parts are joined when all are done.
+        std::vector<std::shared_ptr<Workers::Job>> jobs;
+        std::vector<RowPacker> parts;
+        bool joined = false;
     };
     Texture* graphic(const Graphic& g, const Matrix& global);
     bool covers(const Box& have, const Graphic& g, const Matrix& global) const;
@@ -129,6 +134,9 @@ private:
     Texture& texture(std::uint64_t id, const Raster& r);
     bool textureAhead(std::uint64_t id, const Raster& r) const;
     void measure(Raster& r);
+    static bool made(const Raster& r);
+    void finish(Raster& r);
+    static void join(Raster& r);
     void evictRasters();
     void fitOutput();
     void fitTo(int w, int h);

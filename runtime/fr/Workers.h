@@ -45,6 +45,7 @@ public:
     // thread, so on two cores one rasters beside each frame and both while it is idle.
     static int threadsForThisMachine();
 
+    int threads() const { return int(threads_.size()); }
     std::shared_ptr<Job> add(std::function<void()> work, bool urgent);
     // Moves a job waiting among the others to the urgent ones.
     void hurry(const std::shared_ptr<Job>& job);

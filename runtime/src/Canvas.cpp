@@ -23,9 +23,6 @@
 namespace fr {
 namespace {
 
-// Alpha that counts as opaque.
-constexpr Uint32 kOpaque = 250;
-
 void mix(std::uint64_t& h, std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
 void mix(std::uint64_t& h, double v) {
     std::uint64_t bits;
@@ -75,85 +72,6 @@ void Canvas::dropTextures() {
     held_ = 0;
 }
 
-namespace {
-
-// Packs a raster as its bands come, and finds as it goes the box of its inked pixels (a
-// run of shapes spread over a scene has a scene-sized box and is mostly empty) and the
-// wholly opaque rectangle about its centre.
-class Packer {
-public:
-    explicit Packer(Uint32 format) {
-        int bpp = 0;
-        Uint32 r, g, b;
-        SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &alpha_);
-        while (alpha_ && !(alpha_ >> shift_ & 1)) ++shift_;
-    }
-
-    void band(const Uint32* pixels, int pitch, int w, int h, int y, int rows) {
-        w_ = w;
-        runs_.reserve(size_t(h));
-        for (int k = 0; k < rows; ++k) row(pixels + size_t(k) * size_t(pitch), y + k);
-    }
-
-    // The raster's pixels, its inked part and its opaque part; w 0 when nothing is inked
-    // (a transparent hotspot drawn with the art).
-    void finish(std::vector<Uint32>& packed, int& rowWidth, SDL_Point& offset, int& w, int& h, SDL_Rect& opaque) {
-        packed_.shrink_to_fit();
-        packed = std::move(packed_);
-        rowWidth = w_;
-        if (x1_ < 0) {
-            w = h = 0;
-            return;
-        }
-        offset = {x0_, y0_};
-        w = x1_ - x0_ + 1, h = y1_ - y0_ + 1;
-        // The centre row's opaque run, as far up and down as every row's run holds it.
-        const int cy = int(runs_.size()) / 2;
-        opaque = {};
-        // Plain names, not a structured binding: clang 14 cannot capture one in the lambda.
-        const std::pair<int, int> run = runs_.empty() ? std::pair{0, -1} : runs_[size_t(cy)];
-        const int a = run.first, b = run.second;
-        if (b < a) return;
-        int top = cy, bottom = cy;
-        auto holds = [&](int y) { return runs_[size_t(y)].first <= a && runs_[size_t(y)].second >= b; };
-        while (top > 0 && holds(top - 1)) --top;
-        while (bottom + 1 < int(runs_.size()) && holds(bottom + 1)) ++bottom;
-        opaque = {a - x0_, top - y0_, b - a + 1, bottom - top + 1};
-    }
-
-private:
-    void row(const Uint32* px, int y) {
-        const int w = w_;
-        int first = 0;
-        while (first < w && !(px[first] & alpha_)) ++first;
-        if (first < w) {
-            int last = w - 1;
-            while (!(px[last] & alpha_)) --last;
-            x0_ = std::min(x0_, first), x1_ = std::max(x1_, last);
-            y0_ = std::min(y0_, y), y1_ = y;
-        }
-        // Tiles meet a hair off the pixel grid: an edge a shape covers may come out a step
-        // short of opaque, and still hides what is beneath.
-        auto opaque = [&](int x) { return ((px[x] & alpha_) >> shift_) >= kOpaque; };
-        int a = w / 2, b = w / 2 - 1;
-        if (opaque(w / 2)) {
-            b = a;
-            while (a > 0 && opaque(a - 1)) --a;
-            while (b + 1 < w && opaque(b + 1)) ++b;
-        }
-        runs_.push_back({a, b});
-        packRow(packed_, px, w);
-    }
-
-    Uint32 alpha_ = 0;
-    int shift_ = 0;
-    int w_ = 0;
-    int x0_ = INT_MAX, y0_ = INT_MAX, x1_ = -1, y1_ = -1;
-    std::vector<std::pair<int, int>> runs_;  // each row's opaque run about the centre column
-    std::vector<Uint32> packed_;
-};
-
-}  // namespace
 
 std::uint64_t Canvas::signature(const DrawList& list) {
     std::uint64_t h = list.size();
@@ -194,32 +112,57 @@ Canvas::Raster& Canvas::ask(const Graphic& g, const Matrix& global, bool urgent)
     r.box = rasterBox(g, global);
     r.bytes = estimate(r.box);
     readyBytes_ += r.bytes;
-    // The job works on its own copy, which shares the art's text: the art it was made
-    // from may go while it waits.
-    r.job = workers_.add(
-        [&r, g, box = r.box, sx = sx_, sy = sy_, format = textureFormat_] {
-            Packer packer(format);
-            if (!rasteriseBands(g, box, sx, sy, format, [&](const Uint32* px, int pitch, int w, int h, int y, int rows) {
-                    packer.band(px, pitch, w, h, y, rows);
-                }))
-                return;
-            packer.finish(r.packed, r.rowWidth, r.offset, r.w, r.h, r.opaque);
-        },
-        urgent);
+    // A screen waiting for a raster has it made on every thread at once, a part of its
+    // rows each. Each job works on its own copy, which shares the art's text: the art it
+    // was made from may go while it waits.
+    const int tileRows = (rasterHeight(r.box, sy_) + kRasterTileRows - 1) / kRasterTileRows;
+    const int parts = urgent ? std::clamp(std::min(workers_.threads(), tileRows), 1, tileRows) : 1;
+    const int step = (tileRows + parts - 1) / parts * kRasterTileRows;
+    r.parts.assign(std::size_t(parts), RowPacker(textureFormat_));
+    for (int k = 0; k < parts; ++k)
+        r.jobs.push_back(workers_.add(
+            [&packer = r.parts[std::size_t(k)], g, box = r.box, sx = sx_, sy = sy_, format = textureFormat_,
+             rows = RasterRows{k * step, (k + 1) * step}] {
+                rasteriseBands(
+                    g, box, sx, sy, format,
+                    [&](const Uint32* px, int pitch, int w, int h, int y, int n) { packer.band(px, pitch, w, h, y, n); },
+                    false, rows);
+            },
+            urgent));
     return r;
+}
+
+bool Canvas::made(const Raster& r) {
+    return std::all_of(r.jobs.begin(), r.jobs.end(), [](const auto& job) { return job->done(); });
+}
+
+void Canvas::finish(Raster& r) {
+    for (auto& job : r.jobs) job->finish();
+    join(r);
+}
+
+// The parts' rows, in order, as one packed raster.
+void Canvas::join(Raster& r) {
+    if (r.joined) return;
+    r.joined = true;
+    for (std::size_t k = 1; k < r.parts.size(); ++k) r.parts[0].append(std::move(r.parts[k]));
+    if (!r.parts.empty()) r.parts[0].finish(r.packed, r.rowWidth, r.offset, r.w, r.h, r.opaque);
+    r.parts.clear();
+    r.jobs.clear();
 }
 
 void Canvas::dropRaster(std::uint64_t id) {
     auto it = rasters_.find(id);
     if (it == rasters_.end()) return;
-    it->second.job->cancel();
+    for (auto& job : it->second.jobs) job->cancel();
     readyBytes_ -= it->second.bytes;
     rasters_.erase(it);
 }
 
 // A made raster's true size in place of the estimate.
 void Canvas::measure(Raster& r) {
-    if (r.measured || !r.job->done()) return;
+    if (r.measured || !made(r)) return;
+    join(r);
     r.measured = true;
     readyBytes_ -= r.bytes;
     r.bytes = r.packed.size() * sizeof(Uint32);
@@ -242,7 +185,7 @@ Canvas::Texture* Canvas::graphic(const Graphic& g, const Matrix& global) {
     if (it != graphics_.end() && covers(it->second.box, g, global)) return &it->second;
     if (auto r = rasters_.find(g.id); r != rasters_.end() && !covers(r->second.box, g, global)) dropRaster(g.id);
     Raster& r = ask(g, global, true);
-    r.job->finish();
+    finish(r);
     measure(r);
     r.used = draws_;
     return &texture(g.id, r);
@@ -458,8 +401,8 @@ bool Canvas::ready(const DrawList& list) {
         if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second.box, *item.graphic, item.global))
             continue;
         Raster& r = ask(*item.graphic, item.global, true);
-        if (r.job->done()) continue;
-        workers_.hurry(r.job);
+        if (made(r)) continue;
+        for (auto& job : r.jobs) workers_.hurry(job);
         all = false;
     }
     return all;
@@ -477,7 +420,7 @@ void Canvas::draw(const DrawList& list, const DrawList& ahead) {
         if (auto it = graphics_.find(item.graphic->id); it != graphics_.end() && covers(it->second.box, *item.graphic, item.global))
             continue;
         auto ready = rasters_.find(item.graphic->id);
-        if (ready == rasters_.end() || !ready->second.job->done() || !covers(ready->second.box, *item.graphic, item.global))
+        if (ready == rasters_.end() || !made(ready->second) || !covers(ready->second.box, *item.graphic, item.global))
             ++waitedFor_;
         ask(*item.graphic, item.global, true);
     }

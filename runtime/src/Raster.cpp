@@ -24,7 +24,7 @@ constexpr double kFingerUnits = 2;
 constexpr double kFineSide = 512;
 // The side of a raster's tiles in pixels: the rasteriser walks every row of its whole
 // raster for each shape, so a shape is drawn in the tiles it reaches alone.
-constexpr int kTile = 256;
+constexpr int kTile = kRasterTileRows;
 
 std::string number(double v) {
     char text[32];
@@ -93,7 +93,10 @@ SDL_Surface* rasterise(const Graphic& g, const Box& box, double sx, double sy, b
     return s;
 }
 
-bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint32 format, const Band& band, bool forHit) {
+int rasterHeight(const Box& box, double sy) { return std::max(1, int(std::ceil(box.h * sy))); }
+
+bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint32 format, const Band& band, bool forHit,
+                    RasterRows part) {
     if (box.empty() || !g.svg) return false;
     const double fw = std::ceil(box.w * sx), fh = std::ceil(box.h * sy);
     if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return false;
@@ -102,7 +105,7 @@ bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint
     if (!rows) return false;
     const std::string& text = *g.svg;
     std::string doc;
-    for (int ty = 0; ty < h; ty += kTile) {
+    for (int ty = std::max(part.from, 0) / kTile * kTile; ty < std::min(h, part.to); ty += kTile) {
         const int th = std::min(kTile, h - ty);
         std::memset(rows->pixels, 0, size_t(rows->pitch) * size_t(th));
         for (int tx = 0; tx < w; tx += kTile) {

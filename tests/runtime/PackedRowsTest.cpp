@@ -1,5 +1,6 @@
-// Packed rows read back a band at a time: any band height and any crop give the pixels
-// that were packed, and rows the packing lacks come out transparent.
+// Packed rows: a raster packed in parts and joined is the raster packed whole, and read
+// back a band at a time, any band height and any crop give the pixels that were packed;
+// rows the packing lacks come out transparent.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -28,6 +29,41 @@ std::vector<Uint32> packed(const std::vector<Uint32>& px, int rows) {
     std::vector<Uint32> out;
     for (int y = 0; y < rows; ++y) packRow(out, &px[y * kW], kW);
     return out;
+}
+
+// An inked box and an opaque middle that reach across the parts' seams.
+TEST(PackedRows, APackingJoinedFromPartsIsThePackingOfTheWhole) {
+    std::vector<Uint32> px(kW * kH, 0);
+    for (int y = 1; y < kH - 1; ++y)
+        for (int x = 3 + y % 2; x < kW - 2; ++x) px[y * kW + x] = (x > 8 && x < 30) ? 0xff204060u : 0x40204060u;
+    struct Packed {
+        std::vector<Uint32> rows;
+        int rowWidth = 0, w = 0, h = 0;
+        SDL_Point offset{};
+        SDL_Rect opaque{};
+        bool operator==(const Packed& o) const {
+            return rows == o.rows && rowWidth == o.rowWidth && w == o.w && h == o.h && offset.x == o.offset.x &&
+                   offset.y == o.offset.y && SDL_RectEquals(&opaque, &o.opaque);
+        }
+    };
+    auto pack = [&](std::vector<int> seams) {
+        seams.push_back(kH);
+        std::vector<RowPacker> parts;
+        for (int from = 0; int to : seams) {
+            parts.emplace_back(SDL_PIXELFORMAT_ARGB8888);
+            parts.back().band(&px[from * kW], kW, kW, kH, from, to - from);
+            from = to;
+        }
+        for (std::size_t k = 1; k < parts.size(); ++k) parts[0].append(std::move(parts[k]));
+        Packed out;
+        parts[0].finish(out.rows, out.rowWidth, out.offset, out.w, out.h, out.opaque);
+        return out;
+    };
+    const Packed whole = pack({});
+    EXPECT_EQ(whole.w, kW - 5);
+    EXPECT_EQ(whole.opaque.w, 21);
+    for (const auto& seams : {std::vector<int>{4}, std::vector<int>{1, 2, 8}, std::vector<int>{0, 5}})
+        EXPECT_TRUE(pack(seams) == whole) << "parts from row " << seams.front();
 }
 
 TEST(PackedRows, EveryBandAndCropReadsBackWhatWasPacked) {
