@@ -73,9 +73,14 @@ public:
     // A tap on the hotspot takes the item: the hotspot hides, the change applies, the item
     // goes to the inventory, the step is done.
     void take(const std::string& hotspot, ItemId item, Change change = {});
+    // What a hotspot waits for besides its item: until it holds, a tap does nothing (the
+    // cover before its wires are cut, the root before the sunlight falls on it).
+    using Ready = std::function<bool()>;
+
     // A tap with `item` selected uses it up: the hotspot hides and the change applies.
-    // With no item or another one selected the tap does nothing and the selection stays.
-    void use(const std::string& hotspot, ItemId item, Change change);
+    // With no item or another one selected, or before it is ready, the tap does nothing and
+    // the selection stays.
+    void use(const std::string& hotspot, ItemId item, Change change, Ready ready = {});
     // As `use`, and the item is traded for `result`: the used one goes first, so a full
     // inventory has room, and `result` comes in after the change's parts, before its step.
     void trade(const std::string& hotspot, ItemId item, ItemId result, Change change = {});
@@ -88,8 +93,8 @@ public:
     };
     void takeAll(std::vector<Take> takes, StepId step);
     // Opening or looking behind something: the tap plays the sound, the hotspot hides and
-    // the change applies.
-    void reveal(const std::string& hotspot, const char* sound, Change change);
+    // the change applies; before it is ready the tap does nothing, silently.
+    void reveal(const std::string& hotspot, const char* sound, Change change, Ready ready = {});
     // The hotspot first wants `item`, which fits (`fitted` applies, the hotspot stays); every
     // later tap does `act`.
     void fit(const std::string& hotspot, ItemId item, Change fitted, std::function<void()> act);

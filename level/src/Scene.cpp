@@ -95,17 +95,18 @@ void Scene::takeAll(std::vector<Take> takes, StepId step) {
     }
 }
 
-void Scene::reveal(const std::string& hotspot, const char* sound, Change change) {
-    onTapOf(hotspot, [this, hotspot, sound, change = std::move(change)] {
+void Scene::reveal(const std::string& hotspot, const char* sound, Change change, Ready ready) {
+    onTapOf(hotspot, [this, hotspot, sound, change = std::move(change), ready = std::move(ready)] {
+        if (ready && !ready()) return;
         playSound(sound);
         hide(hotspot);
         apply(change);
     });
 }
 
-void Scene::use(const std::string& hotspot, ItemId item, Change change) {
-    onTapOf(hotspot, [this, hotspot, item, change = std::move(change)] {
-        if (!useItem(item)) return;
+void Scene::use(const std::string& hotspot, ItemId item, Change change, Ready ready) {
+    onTapOf(hotspot, [this, hotspot, item, change = std::move(change), ready = std::move(ready)] {
+        if ((ready && !ready()) || !useItem(item)) return;
         hide(hotspot);
         apply(change);
     });

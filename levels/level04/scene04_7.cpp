@@ -13,12 +13,7 @@ void scene04_7::setup() {
     // The valve turns once and stays open.
     Clip& valve = clip("it1");
     valve.addFrameScript(valve.totalFrames(), [&valve] { valve.stop(); });
-    onTapOf("h1", [this] {
-        if (!canOpen) return;
-        hide({"h1", "loose_mc"});
-        show({"it1", "it2", "h2"});
-        playSound("take_some_items");
-    });
+    reveal("h1", "take_some_items", {.show = {"it1", "it2", "h2"}, .hide = {"loose_mc"}}, [this] { return canOpen; });
     reveal("h2", "stone_efx",
            {.show = {"door_mc", in(Cabin, "gotoWin")}, .hide = {in(Cabin, "goto6")}, .step = OpenCover,
             .then = [&valve] { valve.gotoAndPlay("turning"); }});

@@ -10,11 +10,7 @@ FR_CLASS(scene09_3, "h1", "h3", "it1", "it2", "puzzle_mc");
 
 void scene09_3::setup() {
     hide({"it1", "it2", "h3"});
-    onTapOf("h1", [this] {
-        if (!useItem(MinuteHand)) return;
-        hide("h1");
-        get<scene09_3_puzzle_257>("puzzle_mc").activatePuzzle();
-    });
+    use("h1", MinuteHand, {.then = [this] { get<scene09_3_puzzle_257>("puzzle_mc").activatePuzzle(); }});
     take("h3", MapPiece, {.show = {"it2"}, .hide = {"it1"}, .step = TakePiece});
 }
 

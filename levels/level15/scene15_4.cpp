@@ -10,11 +10,8 @@ class scene15_4 : public Scene {
 public:
     void setup() override {
         hide({"light_mc", "h1", "it1", "it2", "h2"});
-        onTapOf("h1", [this] {
-            if (!child("light_mc").visible || !useItem(Pickaxe)) return;
-            hide("h1");
-            show({in(Hall, "hole_mc"), "it1", "it2", "h2"});
-        });
+        auto sunlit = [this] { return child("light_mc").visible; };
+        use("h1", Pickaxe, {.show = {in(Hall, "hole_mc"), "it1", "it2", "h2"}}, sunlit);
         take("h2", SmallStatue, {.hide = {"it1"}, .step = TakeStatue});
     }
 };
