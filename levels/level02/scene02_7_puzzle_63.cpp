@@ -1,6 +1,5 @@
 // The safe's digit panel: a button lights or darkens its digit; the open button tries
 // the lit set, in whatever order it was lit.
-
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"

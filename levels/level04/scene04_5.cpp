@@ -1,6 +1,5 @@
 // The ceiling grate: four screws to take out, then the grate opens on the wires that keep
 // the cover beside the door shut.
-
 #include "fr/Classes.h"
 #include "fr/Numbered.h"
 #include "fr/Scene.h"

@@ -1,6 +1,5 @@
 // The door's code lock: each button turns on or off; 1, 4 and 9 on and no other opens it,
 // in whatever order they were lit.
-
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"

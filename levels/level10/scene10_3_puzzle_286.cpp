@@ -1,6 +1,5 @@
 // The chest's nine-tile picture: the tiles stay put and trade their pictures. Tap one to
 // select it and another to swap the two pictures; a tile showing its own picture is marked.
-
 #include "fr/Buttons.h"
 #include "fr/Classes.h"
 #include "fr/CloseUp.h"
