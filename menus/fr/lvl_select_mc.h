@@ -16,6 +16,7 @@ public:
     int current3 = 0;  // the level index on the leftmost tile
 
     void setup() override;
+    void showAsItOpens() override;
     void setAll();
     void pressScroll(int step);
 

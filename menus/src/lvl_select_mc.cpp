@@ -40,6 +40,11 @@ void lvl_select_mc::setup() {
             if (shown_[size_t(i)].saveGame != levelState::Locked) main::inst->showLevel(shown_[size_t(i)].no);
         });
     }
+    showAsItOpens();
+}
+
+// The three doors from the next open level on.
+void lvl_select_mc::showAsItOpens() {
     current3 = std::min(main::inst->returnNextLevel(), lastFirst);
     setAll();
 }

@@ -88,8 +88,12 @@ public:
 
     DrawList drawList() const;
     // What the hidden parts of the stage would draw: a level's other scenes, those one
-    // tap away (where a shown object leads) first, then the others in order.
+    // tap away (where a shown object leads) first, then the others in order; then the art
+    // held ahead.
     DrawList hiddenList() const;
+    // Art one tap away that is not on the stage yet (the windows a screen's buttons open),
+    // drawn nowhere and rastered ahead after the hidden parts; in place of what was held.
+    void holdAhead(std::vector<std::unique_ptr<Clip>> art) { ahead_ = std::move(art); }
 
 private:
     // The stage a removed clip waits on until the handler that removed it ends, if any. The
@@ -117,6 +121,7 @@ private:
     bool runDueTimer(double until);
 
     std::unique_ptr<Clip> root_;
+    std::vector<std::unique_ptr<Clip>> ahead_;
     double now_ = 0;
     long long frames_ = 0;
     int nextId_ = 1;

@@ -243,6 +243,7 @@ DrawList Stage::hiddenList() const {
     DrawList near, far;
     root_->collectHidden(near, far, root_->matrix(), soon);
     near.insert(near.end(), far.begin(), far.end());
+    for (auto& art : ahead_) art->collect(near, root_->matrix(), 1);
     return near;
 }
 

@@ -18,6 +18,9 @@ struct WindowArgs {
 class Window : public Clip {
 public:
     WindowArgs args;
+    // Shows what the window shows as it opens, without its buttons, sounds or timers: the
+    // window held ahead of its tap (main::holdAhead) then has the art it will draw made.
+    virtual void showAsItOpens() {}
 };
 
 // The running level container as the controller knows it; the level framework builds

@@ -52,6 +52,8 @@ public:
     DisplayObject* childNamed(const std::string& name) const;
 
 private:
+    // The windows the screen's buttons open, made ahead while it shows.
+    void holdAhead(const std::string& screen);
     void loadRecord();
     std::unique_ptr<LocalStore> store_;
     bool writeFailed_ = false;

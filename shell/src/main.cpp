@@ -34,6 +34,17 @@ const std::map<std::string, std::string>& windowClasses() {
     return table;
 }
 
+// The windows each screen's buttons open: their art is rastered ahead while it shows, so
+// the tap that opens one finds it made.
+const std::map<std::string, std::vector<std::string>>& windowsOneTapAway() {
+    static const std::map<std::string, std::vector<std::string>> table{
+        {"cover", {"lvl_select", "options"}},
+        {"lvl_select", {"cover"}},
+        {"level", {"tips", "options_ingame"}},
+    };
+    return table;
+}
+
 }  // namespace
 
 main* main::inst = nullptr;
@@ -128,7 +139,19 @@ void main::showWindow(const std::string& name, bool replace, WindowArgs args, bo
     made->name = name;
     made->gotoAndStop(languageFrame(language));
     addChild(std::move(made)).runSetup();
+    if (currentWindow == name) holdAhead(name);
     if (withSound) playSound("stone_broken");
+}
+
+void main::holdAhead(const std::string& screen) {
+    std::vector<std::unique_ptr<Clip>> art;
+    if (auto next = windowsOneTapAway().find(screen); next != windowsOneTapAway().end())
+        for (const auto& name : next->second) {
+            art.push_back(Classes::make(windowClasses().at(name)));
+            art.back()->gotoAndStop(languageFrame(language));
+            if (auto* window = dynamic_cast<Window*>(art.back().get())) window->showAsItOpens();
+        }
+    Runtime::get().stage().holdAhead(std::move(art));
 }
 
 void main::removeWindow(const std::string& name) {
@@ -155,6 +178,7 @@ void main::showLevel(int index) {
     currentWindow = "level";
     made->name = "level";
     addChild(std::move(made)).runSetup();
+    holdAhead("level");
 }
 
 void main::winLevel(int index) {

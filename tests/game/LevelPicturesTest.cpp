@@ -9,7 +9,13 @@ namespace {
 
 TEST(LevelPictures, GoWhenTheLevelEnds) {
     test::Game game;
-    game.runtime->render(true);
+    // Counted once the workers are done: the windows the title opens are held ahead too.
+    auto drawnAndMade = [&] {
+        game.runtime->render(true);
+        game.runtime->canvas().settle();
+        game.runtime->render(true);
+    };
+    drawnAndMade();
     const std::size_t title = game.runtime->canvas().heldBytes();
     game.controller().showLevel(0);
     game.stage().settle();
@@ -20,7 +26,7 @@ TEST(LevelPictures, GoWhenTheLevelEnds) {
     ASSERT_TRUE(game.runtime->art().read("scene01_1"));
     game.controller().showWindow("cover", true, {}, false);
     game.stage().settle();
-    game.runtime->render(true);
+    drawnAndMade();
     EXPECT_LE(game.runtime->canvas().heldBytes(), title * 3 / 2);
     EXPECT_FALSE(game.runtime->art().read("scene01_1")) << "its text and hit masks went with it";
     EXPECT_TRUE(game.runtime->art().read("cover_mc"));
