@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -248,6 +249,47 @@ std::pair<long long, long long> readStamp(const fs::path& store) {
     return {first, presents};
 }
 
+// A client kept on the display while the table times programs in windows, as a desktop
+// keeps its own: without one, the display server starts over each time the last program
+// leaves, and the next start waits for it.
+class DisplayHolder {
+public:
+    DisplayHolder() {
+        int in[2], out[2];
+        if (pipe(in) != 0) return;
+        if (pipe(out) != 0) {
+            close(in[0]), close(in[1]);
+            return;
+        }
+        posix_spawn_file_actions_t io;
+        posix_spawn_file_actions_init(&io);
+        posix_spawn_file_actions_adddup2(&io, in[0], 0);
+        posix_spawn_file_actions_adddup2(&io, out[1], 1);
+        posix_spawn_file_actions_addclose(&io, in[1]);
+        posix_spawn_file_actions_addclose(&io, out[0]);
+        std::string binary = FR_EMPTY_WINDOW, hold = "--hold";
+        char* argv[] = {binary.data(), hold.data(), nullptr};
+        if (posix_spawn(&child_, argv[0], &io, nullptr, argv, environ) != 0) child_ = 0;
+        posix_spawn_file_actions_destroy(&io);
+        close(in[0]), close(out[1]);
+        input_ = in[1];
+        // Held once it says so; a holder that cannot reach the display says nothing and ends.
+        char said[8] = {};
+        if (child_ && read(out[0], said, sizeof said) <= 0) std::fprintf(stderr, "the display could not be held\n");
+        close(out[0]);
+    }
+    ~DisplayHolder() {
+        close(input_);
+        if (child_) waitpid(child_, nullptr, 0);
+    }
+    DisplayHolder(const DisplayHolder&) = delete;
+    DisplayHolder& operator=(const DisplayHolder&) = delete;
+
+private:
+    pid_t child_ = 0;
+    int input_ = -1;
+};
+
 // From exec to the first presented frame of the game (or of `binary`) in a window, in ms;
 // -1 when it failed.
 double startInWindowMs(std::string binary = FR_GAME_BINARY) {
@@ -357,8 +399,10 @@ int main() {
     SDL_Init(0);
     const double ref = referenceMs();
 
+    std::optional<DisplayHolder> held;
     if (hasDisplay()) {
         unsetenv("SDL_VIDEODRIVER");
+        held.emplace();
         std::vector<double> starts;
         for (int i = 0; i < 9; ++i)
             if (double ms = startInWindowMs(); ms > 0) starts.push_back(ms);
