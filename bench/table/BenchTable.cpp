@@ -5,8 +5,9 @@
 //   start        from exec to the first presented frame of the game in a real window,
 //                stamped by a preloaded library; headless when there is no display,
 //                and then it says so
-//   first visit  each level fresh: from the tap (the scene shown) to the frame that shows
-//                it, with a player's pause between taps and no waiting for the workers
+//   first visit  each level fresh, in a window when there is a display: from the tap (the
+//                scene shown) to the frame that shows it, with a player's pause between taps
+//                and no waiting for the workers; beside it the same scene drawn again
 //   first tap    the first hit test on a scene just entered, before any frame
 //   memory       a process that draws every scene of all fifteen levels, at a phone's
 //                screen and at the design size; what it holds on the title before and after
@@ -438,7 +439,7 @@ int main() {
         const bool window = hasDisplay();
         if (window) unsetenv("SDL_VIDEODRIVER");
         const std::string where = window ? " in a window" : " headless";
-        std::vector<double> visits, taps;
+        std::vector<double> visits, taps, redraws;
         std::string slowest;
         for (int l = 0; l < 15; ++l) {
             Session s(2400, 1080, window);
@@ -457,16 +458,22 @@ int main() {
                 taps.push_back(msSince(tap));
                 while (!s.runtime.present()) SDL_Delay(1);
                 visits.push_back(msSince(t0));
+                // The same scene drawn again: what a frame costs the renderer, textures made.
+                auto again = Clock::now();
+                s.runtime.render(true);
+                redraws.push_back(msSince(again));
                 if (visits.back() >= *std::max_element(visits.begin(), visits.end()))
                     slowest = "level " + std::to_string(l + 1) + ", scene " + std::to_string(k);
             }
         }
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        Spread v = spread(visits), t = spread(taps);
+        Spread v = spread(visits), t = spread(taps), again = spread(redraws);
         const std::string scenes = std::to_string(visits.size()) + " scenes";
         rows.push_back({"first visit at 2400x1080" + where + ", tap to scene shown (median, " + scenes + ")", v.median, "ms", ref, ""});
         rows.push_back({"first visit at 2400x1080" + where + ", tap to scene shown (slowest: " + slowest + ")", v.max, "ms", ref,
                         "at most 50 ms"});
+        rows.push_back({"the visited scene drawn again" + where + " (median)", again.median, "ms", ref, ""});
+        rows.push_back({"the visited scene drawn again" + where + " (slowest)", again.max, "ms", ref, ""});
         rows.push_back({"first tap on a scene just entered, two hit tests (slowest)", t.max, "ms", ref, "at most 5 ms"});
     }
     {
