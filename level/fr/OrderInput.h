@@ -40,9 +40,6 @@ public:
     // Arms the numbered pieces of the holder as buttons: a tap plays the sound, goes into
     // the order, and `then` hears the piece's number and what became of the try.
     void arm(Clip& holder, const Numbered& pieces, std::string sound, std::function<void(int piece, Tap)> then);
-    // The same for pieces prefix1 .. prefixN.
-    void arm(Clip& holder, const std::string& prefix, int count, std::string sound,
-             std::function<void(int piece, Tap)> then);
 
 private:
     OrderInput() = default;

@@ -114,6 +114,10 @@ public:
     // What follows a solution waits a moment, so the player sees the solution first.
     void afterAMoment(std::function<void()> then);
     void speak(std::vector<std::string> lines, std::function<void()> then = {});
+
+private:
+    // A tap with `item` selected, once ready, uses it up for `result` (noItem: for nothing).
+    void spend(const std::string& hotspot, ItemId item, ItemId result, Change change, Ready ready);
 };
 
 // A puzzle clip inside a scene: it reaches the scene that holds it.

@@ -55,9 +55,4 @@ void OrderInput::arm(Clip& holder, const Numbered& pieces, std::string sound, st
     }
 }
 
-void OrderInput::arm(Clip& holder, const std::string& prefix, int count, std::string sound,
-                     std::function<void(int, Tap)> then) {
-    arm(holder, Numbered{prefix.c_str(), 1, count}, std::move(sound), std::move(then));
-}
-
 }  // namespace fr

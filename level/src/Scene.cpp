@@ -105,16 +105,16 @@ void Scene::reveal(const std::string& hotspot, const char* sound, Change change,
 }
 
 void Scene::use(const std::string& hotspot, ItemId item, Change change, Ready ready) {
-    onTapOf(hotspot, [this, hotspot, item, change = std::move(change), ready = std::move(ready)] {
-        if ((ready && !ready()) || !useItem(item)) return;
-        hide(hotspot);
-        apply(change);
-    });
+    spend(hotspot, item, noItem, std::move(change), std::move(ready));
 }
 
 void Scene::trade(const std::string& hotspot, ItemId item, ItemId result, Change change) {
-    onTapOf(hotspot, [this, hotspot, item, result, change = std::move(change)] {
-        if (!useItem(item)) return;
+    spend(hotspot, item, result, std::move(change), {});
+}
+
+void Scene::spend(const std::string& hotspot, ItemId item, ItemId result, Change change, Ready ready) {
+    onTapOf(hotspot, [this, hotspot, item, result, change = std::move(change), ready = std::move(ready)] {
+        if ((ready && !ready()) || !useItem(item)) return;
         hide(hotspot);
         apply(change, result);
     });

@@ -1,11 +1,15 @@
 #include "scene15_3.h"
 
-#include <string>
-
 #include "fr/Classes.h"
+#include "fr/Numbered.h"
 #include "names.h"
 
 namespace fr::level15 {
+
+namespace {
+constexpr Numbered kMirrors{"q", 1, 6};
+constexpr Numbered kBeams{"l", 1, 6};
+}  // namespace
 
 FR_CLASS(scene15_3, "h1", "it1", "q1", "q2", "q3", "q4", "q5", "q6", "l1", "l2", "l3", "l4", "l5", "l6");
 
@@ -18,9 +22,9 @@ void scene15_3::setup() {
 
 void scene15_3::setupPuzzle() {
     show({"q1", "q2", "q3", "q4", "q5", "q6"});
-    beam.arm(*this, "q", 6, "level_switch", [this](int, OrderInput::Tap tap) {
+    beam.arm(*this, kMirrors, "level_switch", [this](int, OrderInput::Tap tap) {
         switch (tap) {
-        case OrderInput::Tap::Next: return show("l" + std::to_string(beam.entered().size()));
+        case OrderInput::Tap::Next: return show(kBeams[int(beam.entered().size())]);
         case OrderInput::Tap::Wrong: return hideBeam();
         case OrderInput::Tap::Done: return winPuzzle();
         }
@@ -36,7 +40,7 @@ void scene15_3::winPuzzle() {
 }
 
 void scene15_3::hideBeam() {
-    for (int k = 1; k <= 6; ++k) hide("l" + std::to_string(k));
+    for (int k : kBeams) hide(kBeams[k]);
 }
 
 }  // namespace fr::level15

@@ -116,10 +116,9 @@ private:
         long used = 0;    // the last draw that showed it
         long wanted = 0;  // the last draw that held it ahead
         // Made on one thread, or a part of its rows a thread when a screen waits for it;
-        // the parts are joined when all are done.
+        // the parts are joined when all are done, and the jobs let go.
         std::vector<std::shared_ptr<Workers::Job>> jobs;
         std::vector<RowPacker> parts;
-        bool joined = false;
     };
     Texture* graphic(const Graphic& g, const Matrix& global);
     bool covers(const Box& have, const Graphic& g, const Matrix& global) const;

@@ -21,10 +21,10 @@ inline SDL_Surface* rasterise(const Graphic& graphic, double sx, double sy, bool
 // tile (a small shape costs its own tile, not the whole raster) and handed over a band of
 // rows at a time: the raster's maker holds one band, never the whole. A band of a raster
 // w x h is `rows` rows from row `y`, `pitch` pixels apart. False when nothing is drawn.
-// A part of the rows, for a raster made on several threads at once: from row `from` (a
-// multiple of kRasterTileRows) up to row `to`; every part comes out as it would in the whole.
 using Band = std::function<void(const Uint32* pixels, int pitch, int w, int h, int y, int rows)>;
 constexpr int kRasterTileRows = 256;
+// A part of the rows, for a raster made on several threads at once: from row `from` (a
+// multiple of kRasterTileRows) up to row `to`; every part comes out as it would in the whole.
 struct RasterRows {
     int from = 0, to = INT_MAX;
 };

@@ -143,8 +143,7 @@ void Canvas::finish(Raster& r) {
 
 // The parts' rows, in order, as one packed raster.
 void Canvas::join(Raster& r) {
-    if (r.joined) return;
-    r.joined = true;
+    if (r.jobs.empty()) return;
     for (std::size_t k = 1; k < r.parts.size(); ++k) r.parts[0].append(std::move(r.parts[k]));
     if (!r.parts.empty()) r.parts[0].finish(r.packed, r.rowWidth, r.offset, r.w, r.h, r.opaque);
     r.parts.clear();

@@ -100,7 +100,7 @@ bool rasteriseBands(const Graphic& g, const Box& box, double sx, double sy, Uint
     if (box.empty() || !g.svg) return false;
     const double fw = std::ceil(box.w * sx), fh = std::ceil(box.h * sy);
     if (!(fw <= kWidest && fh <= kWidest && fw * fh <= kMostPixels)) return false;
-    const int w = std::max(1, int(fw)), h = std::max(1, int(fh));
+    const int w = std::max(1, int(fw)), h = rasterHeight(box, sy);
     SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormat(0, w, std::min(kTile, h), 32, format);
     if (!rows) return false;
     const std::string& text = *g.svg;
@@ -183,7 +183,6 @@ void Graphic::makeMask() const {
         mask->ready.store(true, std::memory_order_release);
     });
 }
-
 
 bool Graphic::hit(Point p) const {
     // Within the mask's reach the mask answers, once made; beyond it, the shapes.

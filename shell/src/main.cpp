@@ -34,6 +34,12 @@ const std::map<std::string, std::string>& windowClasses() {
     return table;
 }
 
+std::unique_ptr<Clip> windowOf(const std::string& name) {
+    const auto entry = windowClasses().find(name);
+    if (entry == windowClasses().end()) throw std::invalid_argument("no window \"" + name + "\"");
+    return Classes::make(entry->second);
+}
+
 // The windows each screen's buttons open: their art is rastered ahead while it shows, so
 // the tap that opens one finds it made.
 const std::map<std::string, std::vector<std::string>>& windowsOneTapAway() {
@@ -127,9 +133,7 @@ void main::onLanguage(std::function<void()> fn, std::weak_ptr<void> owner) {
 }
 
 void main::showWindow(const std::string& name, bool replace, WindowArgs args, bool withSound) {
-    const auto entry = windowClasses().find(name);
-    if (entry == windowClasses().end()) throw std::invalid_argument("no window \"" + name + "\"");
-    std::unique_ptr<Clip> made = Classes::make(entry->second);
+    std::unique_ptr<Clip> made = windowOf(name);
     if (auto* window = dynamic_cast<Window*>(made.get())) window->args = std::move(args);
     if (replace) {
         if (!currentWindow.empty()) removeWindow(currentWindow);
@@ -147,7 +151,7 @@ void main::holdAhead(const std::string& screen) {
     std::vector<std::unique_ptr<Clip>> art;
     if (auto next = windowsOneTapAway().find(screen); next != windowsOneTapAway().end())
         for (const auto& name : next->second) {
-            art.push_back(Classes::make(windowClasses().at(name)));
+            art.push_back(windowOf(name));
             art.back()->gotoAndStop(languageFrame(language));
             if (auto* window = dynamic_cast<Window*>(art.back().get())) window->showAsItOpens();
         }
